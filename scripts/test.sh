@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Harnvel in every configuration and runs every test:
+#   main      the whole program and all tests (the window ones on Qt's offscreen platform and Xvfb)
+#   sanitize  the numeric core's tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#   aarch64   the numeric core's tests cross-compiled for ARM and run under qemu
+#   fuzz      each libFuzzer target for a bounded time
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+"$root/scripts/install-deps.sh"
+
+jobs="$(nproc)"
+configure_and_test() {
+    local dir="$1"; shift
+    echo "=== $dir ==="
+    cmake -S "$root" -B "$root/build/$dir" -G Ninja "$@"
+    cmake --build "$root/build/$dir" -j "$jobs"
+    ctest --test-dir "$root/build/$dir" --output-on-failure -j "$jobs"
+}
+
+configure_and_test main -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_SANITIZE=ON
+configure_and_test aarch64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
+CXX=clang++ configure_and_test fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
+    -DHARNVEL_FUZZ=ON
