@@ -1,7 +1,11 @@
 #include "qt/window/painted_labels.hpp"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +18,47 @@ constexpr int TextFlags = Qt::AlignTop | Qt::TextExpandTabs;
 QSize MeasuredSize(const QFont& font, const QString& text)
 {
     return QFontMetrics(font).size(Qt::TextExpandTabs, DisplayText(text));
+}
+
+// Tahoma's bold face is drawn no heavier than its regular one from 19 pixels up, so at
+// those sizes the window thickens Tahoma's glyphs by an outline of its own. Glyphs from the
+// fallback face (Hangul) have a real bold and are drawn as they come.
+constexpr int ThickenFromPixels = 19;
+
+bool NeedsThickening(const QFont& font)
+{
+    return font.bold() && font.pixelSize() >= ThickenFromPixels;
+}
+
+void DrawThickened(QPainter& painter, const PaintedLabel& label, bool centred)
+{
+    const QFontMetricsF metrics(label.font);
+    const QPen outline(label.color, label.font.pixelSize() / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    qreal top = label.box.top();
+    for (const QString& line : DisplayText(label.text).split(QLatin1Char('\n'))) {
+        QTextLayout layout(line, label.font);
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        layout.endLayout();
+        const qreal width = textLine.naturalTextWidth();
+        const QPointF origin(centred ? label.box.left() + (label.box.width() - width) / 2 : label.box.left(), top);
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            if (face.familyName() != label.font.family()) {
+                painter.drawGlyphRun(origin, run);
+                continue;
+            }
+            QPainterPath path;
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i)
+                path.addPath(face.pathForGlyph(glyphs[i]).translated(origin + positions[i]));
+            painter.fillPath(path, label.color);
+            painter.strokePath(path, outline);
+        }
+        top += metrics.lineSpacing();
+    }
 }
 
 }  // namespace
@@ -59,9 +104,12 @@ void PaintedLabels::Paint(QPainter& painter, const QRect& dirty) const
         painter.setPen(label.color);
         // A centred text wider than its box overflows both sides equally, so the clip
         // cuts the same amount off each end.
-        const int horizontal =
-            label.control->alignment == layout::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-        painter.drawText(label.box, horizontal | TextFlags, DisplayText(label.text));
+        const bool centred = label.control->alignment == layout::Alignment::Center;
+        if (NeedsThickening(label.font))
+            DrawThickened(painter, label, centred);
+        else
+            painter.drawText(label.box, (centred ? Qt::AlignHCenter : Qt::AlignLeft) | TextFlags,
+                             DisplayText(label.text));
         painter.restore();
     }
 }
