@@ -69,7 +69,7 @@ const PaintedLabels& LabelsOf(QObject* form)
 }  // namespace
 
 TForm1::TForm1(FormServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services))
+    : QWidget(parent), services_(std::move(services)), labels_(devicePixelRatioF())
 {
     RegisterWindowFonts();
     InstallFormAccessibleFactory("TForm1", LabelsOf);

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
@@ -73,6 +74,7 @@ private slots:
     void labelsMeasureTheirTextAndKeepTheirPlace();
     void noCharacterLacksAGlyph();
     void pictureShowsThroughTheLabels();
+    void denseScreenGrowsTheWindowButNotThePicture();
     void accessibilityReadsEveryLabelFieldAndButton();
     void placedAtTheCentreOfAllScreens();
     void desktopCenterRule_data();
@@ -176,8 +178,8 @@ void TForm1Test::widgetsStandWhereTheTableSays()
     QWidget* widget = form_->findChild<QWidget*>(Q(control->name));
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), Box(*control));
-    QCOMPARE(widget->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(widget->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(widget->font()).pixelSize(), 11);
     QCOMPARE(widget->font().bold(), control->font.bold);
     QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), control->tabStop);
     QVERIFY(widget->focusPolicy() & Qt::ClickFocus);
@@ -230,8 +232,8 @@ void TForm1Test::labelsMeasureTheirTextAndKeepTheirPlace()
     QFETCH(const layout::Control*, control);
     const PaintedLabel& label = Label(control->name);
     QCOMPARE(label.text, Q(control->caption));
-    QCOMPARE(label.font.family(), QStringLiteral("Tahoma"));
-    QCOMPARE(label.font.pixelSize(), -control->font.height);
+    QCOMPARE(QFontInfo(label.font).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(label.font).pixelSize(), -control->font.height);
     QCOMPARE(label.font.bold(), control->font.bold);
     const layout::Rgb rgb = layout::ToRgb(control->font.color);
     QCOMPARE(label.color, QColor(rgb.red, rgb.green, rgb.blue));
@@ -240,29 +242,38 @@ void TForm1Test::labelsMeasureTheirTextAndKeepTheirPlace()
         QCOMPARE(label.box.size(), QSize(control->width, control->height));
         return;
     }
-    // As wide and as high as its text: the text drawn unclipped in the label's font leaves
-    // no ink outside the box and reaches near its right edge.
-    QImage ink(label.box.size() + QSize(40, 40), QImage::Format_RGB32);
+    // As high as its lines at the face's pitch: at 96 pixels per inch the design heights hold
+    // exactly; on a denser screen the descent's fraction of a pixel may add one.
+    const qreal ratio = form_->devicePixelRatioF();
+    if (ratio == 1)
+        QCOMPARE(label.box.height(), control->height);
+    else
+        QVERIFY(label.box.height() - control->height >= 0 && label.box.height() - control->height <= 3);
+    // As wide as its text, which the label's own drawing, unclipped, shows: no ink outside
+    // the box, and ink near its right edge but for trailing spaces. The design width was
+    // measured with other faces, so it bounds the result only loosely.
+    const QPoint margin(20, 20);
+    QImage ink((QSizeF(label.box.size() + QSize(40, 40)) * ratio).toSize(), QImage::Format_RGB32);
+    ink.setDevicePixelRatio(ratio);
     ink.fill(Qt::black);
     {
         QPainter painter(&ink);
-        painter.setFont(label.font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(QPoint(20, 20), label.box.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         DisplayText(label.text));
+        PaintedLabel moved = label;
+        moved.box.moveTopLeft(margin);
+        DrawLabelText(painter, moved, ratio);
     }
-    QRect inked;
+    QRect inked;  // in whole pixels of the layout
     for (int y = 0; y < ink.height(); ++y)
         for (int x = 0; x < ink.width(); ++x)
             if (qGray(ink.pixel(x, y)) > 0)
-                inked = inked.united(QRect(x - 20, y - 20, 1, 1));
-    const QString sizes = QStringLiteral("box %1x%2, ink right %3 bottom %4")
-                              .arg(label.box.width()).arg(label.box.height()).arg(inked.right()).arg(inked.bottom());
+                inked = inked.united(QRect(int(x / ratio) - margin.x(), int(y / ratio) - margin.y(), 1, 1));
+    const QString sizes = QStringLiteral("box %1x%2, ink %3..%4 x %5..%6")
+                              .arg(label.box.width()).arg(label.box.height())
+                              .arg(inked.left()).arg(inked.right()).arg(inked.top()).arg(inked.bottom());
     QVERIFY2(QRect(QPoint(0, 0), label.box.size()).contains(inked), qPrintable(sizes));
-    QVERIFY2(inked.right() >= label.box.width() - 4, qPrintable(sizes));
-    // The design size was measured with other faces, so it bounds the result only loosely.
+    const int space = QFontMetrics(label.font).horizontalAdvance(QLatin1Char(' '));
+    QVERIFY2(inked.right() >= label.box.width() - 4 - space, qPrintable(sizes));
     QVERIFY2(std::abs(label.box.width() - control->width) <= control->width / 4 + 3, qPrintable(sizes));
-    QVERIFY2(std::abs(label.box.height() - control->height) <= control->height / 4 + 2, qPrintable(sizes));
 }
 
 // Every character of every caption, and every character a result can show, has a glyph in
@@ -308,6 +319,25 @@ void TForm1Test::pictureShowsThroughTheLabels()
         for (int x = box.left(); x <= box.right(); ++x)
             red += IsRed(window.pixel(x, y)) ? 1 : 0;
     QVERIFY2(red > 40, "the expected damage is drawn in red");
+}
+
+// Qt's own high-DPI scaling grows the whole window on a denser screen (the test runs once
+// more with QT_SCALE_FACTOR=2); the picture keeps its natural size in device pixels at the
+// top-left corner, with black beyond it.
+void TForm1Test::denseScreenGrowsTheWindowButNotThePicture()
+{
+    const qreal ratio = form_->devicePixelRatioF();
+    const QImage picture = QImage(QStringLiteral(":/background.jpg")).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), (QSizeF(758, 476) * ratio).toSize());
+    QCOMPARE(Field("edt1")->geometry(), QRect(90, 21, 57, 19));
+    QCOMPARE(shot.pixel(3, 3), picture.pixel(3, 3));
+    QCOMPARE(shot.pixel(755, 4), picture.pixel(755, 4));
+    QCOMPARE(shot.pixel(4, 473), picture.pixel(4, 473));
+    if (ratio > 1) {
+        QCOMPARE(QColor(shot.pixel(760, 4)), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() - 4)), QColor(Qt::black));
+    }
 }
 
 QAccessibleInterface* TForm1Test::AccessibleChild(QAccessible::Text kind, const QString& text) const
