@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <memory>
+#include <tuple>
 
 #include "calc/calculate_damage.hpp"
 #include "calc/errors.hpp"
@@ -734,29 +735,35 @@ void TForm1Test::calculateShowsTheWorkedExample()
 // A result wider than its box stays centred in it and loses both ends; nothing spills out.
 void TForm1Test::tooLongResultIsCutAtBothEnds()
 {
-    TypeWorkedExample();
-    Field("edt11")->setText(QStringLiteral("999"));
-    Field("edt9")->setText(QStringLiteral("100"));
-    Field("edt10")->setText(QStringLiteral("99999"));
+    const std::pair<const char*, const char*> huge[] = {
+        {"edt1", "99999"}, {"edt2", "99999"}, {"edt3", "999999"}, {"edt4", "99999"},
+        {"edt5", "99999"}, {"edt6", "99999"}, {"edt7", "9999"},   {"edt8", "9999"},
+        {"edt9", "30"},    {"edt10", "150"},  {"edt11", "0"},     {"edt12", "0"},
+    };
+    for (const auto& [name, text] : huge)
+        Field(name)->setText(QString::fromLatin1(text));
     const QImage before = form_->grab().toImage();
     QTest::mouseClick(Button("btn2"), Qt::LeftButton);
-    QCOMPARE(Label("lbl17").text, QStringLiteral("2.24168874979666E17"));
-    QCOMPARE(messages_.size(), 1);
-
+    QCOMPARE(Label("lbl17").text, QStringLiteral("2.03975318452836E16"));
+    QCOMPARE(Label("lbl29").text, QStringLiteral("2.95764211756612E16"));
     const QImage after = form_->grab().toImage();
-    const QRect box = Label("lbl17").box;
-    QCOMPARE(box, QRect(101, 253, 144, 25));
-    const auto limeInColumn = [&](int x) {
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            if (IsLime(after.pixel(x, y)))
-                return true;
-        return false;
-    };
-    QVERIFY(limeInColumn(box.left()) || limeInColumn(box.left() + 1));
-    QVERIFY(limeInColumn(box.right()) || limeInColumn(box.right() - 1));
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        QCOMPARE(after.pixel(box.left() - 1, y), before.pixel(box.left() - 1, y));
-        QCOMPARE(after.pixel(box.right() + 1, y), before.pixel(box.right() + 1, y));
+
+    using Colour = bool (*)(QRgb);
+    for (const auto& [name, box, inColour] : {std::tuple<const char*, QRect, Colour>{"lbl17", {101, 253, 144, 25}, IsLime},
+                                              std::tuple<const char*, QRect, Colour>{"lbl29", {461, 306, 229, 36}, IsRed}}) {
+        QCOMPARE(Label(name).box, box);
+        const auto inkInColumn = [&](int x) {
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                if (inColour(after.pixel(x, y)))
+                    return true;
+            return false;
+        };
+        QVERIFY2(inkInColumn(box.left()) || inkInColumn(box.left() + 1), name);
+        QVERIFY2(inkInColumn(box.right()) || inkInColumn(box.right() - 1), name);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            QCOMPARE(after.pixel(box.left() - 1, y), before.pixel(box.left() - 1, y));
+            QCOMPARE(after.pixel(box.right() + 1, y), before.pixel(box.right() + 1, y));
+        }
     }
 }
 
