@@ -16,7 +16,6 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <memory>
-#include <tuple>
 
 #include "calc/calculate_damage.hpp"
 #include "calc/errors.hpp"
@@ -748,13 +747,18 @@ void TForm1Test::tooLongResultIsCutAtBothEnds()
     QCOMPARE(Label("lbl29").text, QStringLiteral("2.95764211756612E16"));
     const QImage after = form_->grab().toImage();
 
-    using Colour = bool (*)(QRgb);
-    for (const auto& [name, box, inColour] : {std::tuple<const char*, QRect, Colour>{"lbl17", {101, 253, 144, 25}, IsLime},
-                                              std::tuple<const char*, QRect, Colour>{"lbl29", {461, 306, 229, 36}, IsRed}}) {
+    struct Result {
+        const char* name;
+        QRect box;
+        bool (*inColour)(QRgb);
+    };
+    for (const Result& result : {Result{"lbl17", {101, 253, 144, 25}, IsLime}, Result{"lbl29", {461, 306, 229, 36}, IsRed}}) {
+        const QRect box = result.box;
+        const char* name = result.name;
         QCOMPARE(Label(name).box, box);
         const auto inkInColumn = [&](int x) {
             for (int y = box.top(); y <= box.bottom(); ++y)
-                if (inColour(after.pixel(x, y)))
+                if (result.inColour(after.pixel(x, y)))
                     return true;
             return false;
         };
