@@ -12,7 +12,7 @@
 
 namespace {
 
-// QMessageBox settles its size only while it is being shown, so it is placed then.
+// QMessageBox settles its size only while it is being shown, so it is placed then, frame and all.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
     ScreenCentredMessageBox(QWidget* owner, QScreen* screen) : QMessageBox(owner), screen_(screen) {}
@@ -21,7 +21,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen_->availableGeometry())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screen_->availableGeometry())
                  .topLeft());
     }
 
