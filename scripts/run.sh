@@ -37,7 +37,9 @@ for _ in $(seq 200); do [[ -s "$number_file" ]] && break; sleep 0.05; done
 [[ -s "$number_file" ]] || { echo "The virtual X server did not start." >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$number_file")"
 
-QT_QPA_PLATFORM=xcb "$program" &
+# No session bus comes with the virtual display; without this, libdbus would start one of
+# its own that outlives the calculator.
+DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" QT_QPA_PLATFORM=xcb "$program" &
 app_pid=$!
 window=""
 for _ in $(seq 100); do

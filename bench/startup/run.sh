@@ -3,8 +3,13 @@
 # each started, closed at its first shown window and waited for, in one virtual X server.
 # Wall time by hyperfine (targets: Harnvel's median within 1.2 times the minimal one's),
 # peak memory by /usr/bin/time -v (within 1.3 times).
+# Both run in a private D-Bus session, as on a desktop; without one, libdbus would start a
+# session bus of its own that outlives the benchmark.
 # Usage: bench/startup/run.sh [BUILD_DIR]   (default build/main, built beforehand)
 set -euo pipefail
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(cd "${1:-$root/build/main}" && pwd)"
 closer="$build/bench/startup/close_at_first_map"
