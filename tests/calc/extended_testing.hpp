@@ -58,7 +58,10 @@ inline Extended Product(Extended a, Extended b)
 
 inline std::u16string NotAFloatMessage(std::u16string_view text)
 {
-    return u"'" + std::u16string(text) + u"' is not a valid floating point value";
+    std::u16string message(1, u'\'');
+    message.append(text);
+    message.append(u"' is not a valid floating point value");
+    return message;
 }
 
 // Readable in failure output; code units outside ASCII as \uXXXX.
