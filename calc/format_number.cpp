@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <string>
+#include <string_view>
 
 #include "calc/extended_magnitude.hpp"
 #include "calc/scale_by_power_of_ten.hpp"
@@ -112,6 +113,43 @@ LeadingDigits DigitsOf(Extended magnitude)
     return ScaledDigits(magnitude);
 }
 
+// Collects the text in place, so that a short one costs no allocation; the longest,
+// "-0.000" and 15 digits or a negative exponent form, has 23 code units.
+class TextBuffer {
+public:
+    void Put(char16_t unit) { units_[size_++] = unit; }
+
+    void Put(std::u16string_view units)
+    {
+        for (const char16_t unit : units)
+            Put(unit);
+    }
+
+    void Repeat(char16_t unit, std::size_t count)
+    {
+        while (count-- > 0)
+            Put(unit);
+    }
+
+    void PutDecimal(unsigned value)
+    {
+        std::array<char16_t, 10> digits{};
+        std::size_t length = 0;
+        do {
+            digits[length++] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (length > 0)
+            Put(digits[--length]);
+    }
+
+    std::u16string Text() const { return std::u16string(units_.data(), size_); }
+
+private:
+    std::array<char16_t, 32> units_{};
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 std::u16string FormatNumber(Extended value, const TFormatSettings& settings)
@@ -144,38 +182,36 @@ std::u16string FormatNumber(Extended value, const TFormatSettings& settings)
         --count;
     const std::u16string_view significant(text.data(), count);
 
-    std::u16string result;
-    result.reserve(24);
+    TextBuffer result;
     if (value.IsNegative())
-        result += u'-';
+        result.Put(u'-');
     if (exponent > 15 || exponent < -3) {
-        result += significant.front();
+        result.Put(significant.front());
         if (count > 1) {
-            result += settings.DecimalSeparator;
-            result += significant.substr(1);
+            result.Put(settings.DecimalSeparator);
+            result.Put(significant.substr(1));
         }
-        result += u'E';
+        result.Put(u'E');
         const int shown = exponent - 1;
         if (shown < 0)
-            result += u'-';
-        for (const char c : std::to_string(shown < 0 ? -shown : shown))
-            result += static_cast<char16_t>(c);
+            result.Put(u'-');
+        result.PutDecimal(static_cast<unsigned>(shown < 0 ? -shown : shown));
     } else if (exponent >= 1) {
         const auto integerDigits = static_cast<std::size_t>(exponent);
-        result += significant.substr(0, integerDigits);
+        result.Put(significant.substr(0, integerDigits));
         if (count < integerDigits)
-            result.append(integerDigits - count, u'0');
+            result.Repeat(u'0', integerDigits - count);
         else if (count > integerDigits) {
-            result += settings.DecimalSeparator;
-            result += significant.substr(integerDigits);
+            result.Put(settings.DecimalSeparator);
+            result.Put(significant.substr(integerDigits));
         }
     } else {
-        result += u'0';
-        result += settings.DecimalSeparator;
-        result.append(static_cast<std::size_t>(-exponent), u'0');
-        result += significant;
+        result.Put(u'0');
+        result.Put(settings.DecimalSeparator);
+        result.Repeat(u'0', static_cast<std::size_t>(-exponent));
+        result.Put(significant);
     }
-    return result;
+    return result.Text();
 }
 
 }  // namespace calc
