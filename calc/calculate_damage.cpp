@@ -1,5 +1,8 @@
 #include "calc/calculate_damage.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "calc/errors.hpp"
 #include "calc/extended.hpp"
 #include "calc/format_number.hpp"
@@ -88,32 +91,32 @@ const Constants& Exact()
     return constants;
 }
 
-// The skill percentage and the four bonuses that steps 6 and 7 apply to a figure.
-struct SkillFactors {
-    Extended skillPercent, skillBonus, elementBonus, eliteBonus, raceBonus;
-
-    static SkillFactors Convert(const FieldTexts& texts)
-    {
-        SkillFactors factors;
-        factors.skillPercent = calc::Convert(texts, Field::edt6);
-        factors.skillBonus = calc::Convert(texts, Field::edt7);
-        factors.elementBonus = calc::Convert(texts, Field::edt8);
-        factors.eliteBonus = calc::Convert(texts, Field::edt11);
-        factors.raceBonus = calc::Convert(texts, Field::edt12);
-        return factors;
-    }
-
-    // Left to right; each bonus factor adds 100 first and then divides by 100.
-    Extended Apply(Extended figure) const
+// The skill share and the four bonus factors, the same for both figures. None of them can
+// overflow (a division by 100, or 100 added to a finite value), so forming them once, ahead
+// of the products, fails exactly where forming them inside each product would.
+class SkillFactors {
+public:
+    explicit SkillFactors(const FieldTexts& texts)
     {
         const Extended hundred = Exact().hundred;
-        const auto factor = [&](Extended bonus) { return Over(Plus(bonus, hundred), hundred); };
-        Extended product = Times(Over(skillPercent, hundred), figure);
-        product = Times(product, factor(skillBonus));
-        product = Times(product, factor(elementBonus));
-        product = Times(product, factor(eliteBonus));
-        return Times(product, factor(raceBonus));
+        skillShare_ = Over(Convert(texts, Field::edt6), hundred);
+        const Field bonuses[] = {Field::edt7, Field::edt8, Field::edt11, Field::edt12};
+        for (std::size_t i = 0; i < bonusFactors_.size(); ++i)
+            bonusFactors_[i] = Over(Plus(Convert(texts, bonuses[i]), hundred), hundred);
     }
+
+    // Left to right: the skill share times the figure, then each bonus factor in turn.
+    Extended Apply(Extended figure) const
+    {
+        Extended product = Times(skillShare_, figure);
+        for (const Extended factor : bonusFactors_)
+            product = Times(product, factor);
+        return product;
+    }
+
+private:
+    Extended skillShare_;
+    std::array<Extended, 4> bonusFactors_;
 };
 
 // The expected figure once critical hits are counted: clamps the chance by rewriting its
@@ -130,9 +133,9 @@ void CriticalHitStage(FieldTexts& texts)
     const Extended critChance = Convert(texts, Field::edt9);  // now within 0..100
 
     const Extended average = Read(AvgDamage);
-    const Extended critical =
-        Times(Plus(Times(Over(critBonus, exact.hundred), average), average), Over(critChance, exact.hundred));
-    const Extended normal = Times(Minus(exact.one, Over(critChance, exact.hundred)), average);
+    const Extended chanceShare = Over(critChance, exact.hundred);
+    const Extended critical = Times(Plus(Times(Over(critBonus, exact.hundred), average), average), chanceShare);
+    const Extended normal = Times(Minus(exact.one, chanceShare), average);
     Assign(AvgDamage, Plus(critical, normal));
     Show(texts, Field::lbl29, AvgDamage);
 }
@@ -154,13 +157,14 @@ void CalculateDamage(FieldTexts& texts, const MessageSink& sink)
     const Extended extraHigh = Convert(texts, Field::edt5);
     Assign(MaxDamage, Plus(weaponHigh, extraHigh));
 
-    Extended mainStat = Convert(texts, Field::edt3);
-    Assign(MinDamage, Times(Over(mainStat, exact.hundred), Read(MinDamage)));
-    mainStat = Convert(texts, Field::edt3);
-    Assign(MaxDamage, Times(Over(mainStat, exact.hundred), Read(MaxDamage)));
+    // Each text is converted once: converting an unchanged text again gives the same value.
+    const Extended mainStatShare = Over(Convert(texts, Field::edt3), exact.hundred);
+    Assign(MinDamage, Times(mainStatShare, Read(MinDamage)));
+    Assign(MaxDamage, Times(mainStatShare, Read(MaxDamage)));
 
-    Assign(MinDamage, SkillFactors::Convert(texts).Apply(Read(MinDamage)));
-    Assign(MaxDamage, SkillFactors::Convert(texts).Apply(Read(MaxDamage)));
+    const SkillFactors skill(texts);
+    Assign(MinDamage, skill.Apply(Read(MinDamage)));
+    Assign(MaxDamage, skill.Apply(Read(MaxDamage)));
 
     Show(texts, Field::lbl17, MinDamage);
     Show(texts, Field::lbl18, MaxDamage);
