@@ -24,6 +24,12 @@ struct LeadingDigits {
     int exponent;
 };
 
+bool IsWhole(Magnitude magnitude)
+{
+    const auto [significand, exponent] = magnitude;
+    return exponent >= 0 || (exponent > -64 && (significand << (64 + exponent)) == 0);
+}
+
 int DecimalLength(uint64_t value)
 {
     int length = 1;
@@ -93,9 +99,9 @@ LeadingDigits ScaledDigits(Extended magnitude)
 
 LeadingDigits DigitsOf(Extended magnitude)
 {
-    const auto [significand, exponent] = MagnitudeOf(magnitude);
-    const bool whole = exponent >= 0 || (exponent > -64 && (significand << (64 + exponent)) == 0);
-    if (whole && exponent <= 1) {
+    const Magnitude bits = MagnitudeOf(magnitude);
+    const auto [significand, exponent] = bits;
+    if (IsWhole(bits) && exponent <= 1) {
         const Uint128 value = exponent >= 0 ? Uint128{significand} << exponent : significand >> -exponent;
         if (value < TenTo18) {
             const auto integer = static_cast<uint64_t>(value);
@@ -131,9 +137,9 @@ public:
             Put(unit);
     }
 
-    void PutDecimal(unsigned value)
+    void PutDecimal(uint64_t value)
     {
-        std::array<char16_t, 10> digits{};
+        std::array<char16_t, 20> digits{};
         std::size_t length = 0;
         do {
             digits[length++] = static_cast<char16_t>(u'0' + value % 10);
@@ -160,6 +166,20 @@ std::u16string FormatNumber(Extended value, const TFormatSettings& settings)
         return value.IsNegative() ? u"-INF" : u"INF";
     if (value.significand() == 0)
         return u"0";
+
+    // The results of the calculation take this way: a whole number below 10^15 keeps all
+    // its digits and has no exponent, so it comes out as its plain digits.
+    const Magnitude bits = MagnitudeOf(value);
+    if (IsWhole(bits) && bits.exponent < 0) {
+        const uint64_t whole = bits.significand >> -bits.exponent;
+        if (whole < PowerOfTenInteger(15)) {
+            TextBuffer result;
+            if (value.IsNegative())
+                result.Put(u'-');
+            result.PutDecimal(whole);
+            return result.Text();
+        }
+    }
 
     const Extended magnitude = Extended::FromBits(value.BiasedExponent(), value.significand());
     auto [digits18, exponent] = DigitsOf(magnitude);
@@ -195,7 +215,7 @@ std::u16string FormatNumber(Extended value, const TFormatSettings& settings)
         const int shown = exponent - 1;
         if (shown < 0)
             result.Put(u'-');
-        result.PutDecimal(static_cast<unsigned>(shown < 0 ? -shown : shown));
+        result.PutDecimal(static_cast<uint64_t>(shown < 0 ? -shown : shown));
     } else if (exponent >= 1) {
         const auto integerDigits = static_cast<std::size_t>(exponent);
         result.Put(significant.substr(0, integerDigits));
