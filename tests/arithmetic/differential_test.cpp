@@ -1,0 +1,73 @@
+// Compares the extended type bit for bit, flags included, with independent references
+// over many random operand pairs. HARNVEL_ARITHMETIC_PAIRS sets the number of pairs per
+// operation and HARNVEL_ARITHMETIC_SEED the seed, to replay a reported failure.
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/arithmetic/mpfr_reference.hpp"
+#include "tests/arithmetic/operand_generator.hpp"
+#include "tests/arithmetic/operation.hpp"
+#if HARNVEL_HAVE_X87
+#include "tests/arithmetic/x87_reference.hpp"
+#endif
+
+namespace {
+
+uint64_t FromEnvironment(const char* name, uint64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 0) : fallback;
+}
+
+using Reference = std::function<Outcome(Operation, calc::Extended, calc::Extended)>;
+
+void CompareWith(const char* referenceName, const Reference& reference, Operation operation)
+{
+    const uint64_t pairs = FromEnvironment("HARNVEL_ARITHMETIC_PAIRS", 1000000);
+    const uint64_t seed = FromEnvironment("HARNVEL_ARITHMETIC_SEED", 0x4861726E76656C);
+    // Each operation draws its own stream, so one can be replayed alone.
+    OperandGenerator generator(seed + static_cast<uint64_t>(operation));
+    int mismatches = 0;
+    for (uint64_t index = 0; index < pairs && mismatches < 5; ++index) {
+        const auto [a, b] = generator.Next(operation);
+        const Outcome expected = reference(operation, a, b);
+        const Outcome actual = RunExtended(operation, a, b);
+        if (actual == expected) continue;
+        ++mismatches;
+        ADD_FAILURE() << NameOf(operation) << " differs from " << referenceName
+                      << " (HARNVEL_ARITHMETIC_SEED=" << seed << ", pair " << index << ")\n"
+                      << "  a = " << BitsOf(a) << "\n  b = " << BitsOf(b)
+                      << "\n  expected " << expected << "\n  actual   " << actual;
+    }
+}
+
+class Differential : public testing::TestWithParam<Operation> {};
+
+TEST_P(Differential, MatchesMpfr)
+{
+    MpfrReference mpfr;
+    CompareWith("MPFR", [&](Operation op, calc::Extended a, calc::Extended b) {
+        return mpfr.Run(op, a, b);
+    }, GetParam());
+}
+
+#if HARNVEL_HAVE_X87
+TEST_P(Differential, MatchesX87)
+{
+    CompareWith("x87", RunX87, GetParam());
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Operations, Differential,
+                         testing::Values(Operation::Add, Operation::Subtract, Operation::Multiply,
+                                         Operation::Divide, Operation::ToDouble),
+                         [](const testing::TestParamInfo<Operation>& param) {
+                             return NameOf(param.param);
+                         });
+
+}  // namespace
