@@ -2,8 +2,10 @@
 // carries, subnormals and special values decide the bits.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +183,23 @@ TEST(ExtendedConversion, FromDoubleIsExact)
     EXPECT_EQ(BitsOf(Extended::FromDouble(-std::numeric_limits<double>::infinity())),
               (Bits{0xFFFF, kTop}));
     EXPECT_TRUE(Extended::FromDouble(std::numeric_limits<double>::quiet_NaN()).IsNaN());
+}
+
+// FromDouble is exact and ToDouble rounds to nearest, so every double comes back unchanged
+// and unflagged, subnormals and the largest included.
+TEST(ExtendedConversion, EveryDoubleSurvivesTheRoundTrip)
+{
+    const uint64_t seed = 0x726F756E64;
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < 1000000 && !HasFailure(); ++i) {
+        const uint64_t bits = random() >> (random() % 2 == 0 ? 0 : 12);  // half of them subnormal
+        const double number = std::bit_cast<double>(bits);
+        if (std::isnan(number)) continue;
+        ArithmeticFlags flags;
+        const double back = calc::ToDouble(Extended::FromDouble(number), flags);
+        EXPECT_EQ(std::bit_cast<uint64_t>(back), bits) << "seed " << seed << ", draw " << i;
+        EXPECT_FALSE(flags.overflow || flags.invalid || flags.divideByZero) << std::hex << bits;
+    }
 }
 
 struct DoubleCase {

@@ -8,8 +8,6 @@
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the x87 reference needs long double to be the 80-bit extended format");
 
-namespace {
-
 long double ToLongDouble(calc::Extended value)
 {
     unsigned char bytes[sizeof(long double)] = {};
@@ -22,17 +20,16 @@ long double ToLongDouble(calc::Extended value)
     return result;
 }
 
-Bits BitsOfLongDouble(long double value)
+calc::Extended FromLongDouble(long double value)
 {
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &value, sizeof value);
-    Bits bits;
-    std::memcpy(&bits.significand, bytes, 8);
-    std::memcpy(&bits.signExponent, bytes + 8, 2);
-    return bits;
+    uint64_t significand;
+    uint16_t signExponent;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signExponent, bytes + 8, 2);
+    return calc::Extended::FromBits(signExponent, significand);
 }
-
-}  // namespace
 
 Outcome RunX87(Operation operation, calc::Extended a, calc::Extended b)
 {
@@ -53,7 +50,7 @@ Outcome RunX87(Operation operation, calc::Extended a, calc::Extended b)
         case Operation::Divide: result = x / y; break;
         case Operation::ToDouble: break;
         }
-        outcome.bits = BitsOfLongDouble(result);
+        outcome.bits = BitsOf(FromLongDouble(result));
     }
     outcome.overflow = std::fetestexcept(FE_OVERFLOW) != 0;
     outcome.invalid = std::fetestexcept(FE_INVALID) != 0;

@@ -8,3 +8,6 @@
 #include "tests/arithmetic/operation.hpp"
 
 Outcome RunX87(Operation operation, calc::Extended a, calc::Extended b);
+
+long double ToLongDouble(calc::Extended value);
+calc::Extended FromLongDouble(long double value);
