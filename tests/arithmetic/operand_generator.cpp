@@ -31,8 +31,10 @@ uint64_t OperandGenerator::Significand()
         return ~uint64_t{0} << (64 - width);
     case 5:  // just above a power of two
         return kTop | (random_() >> width);
-    case 6:  // tie patterns for the double's 53 bits
-        return (random_() & ~uint64_t{0x7FF}) | kTop | (uint64_t{0x400} + Below(3) - 1);
+    case 6: {  // tie patterns for the double's 53 bits
+        const uint64_t high = random_() & ~uint64_t{0x7FF};
+        return high | kTop | (uint64_t{0x3FF} + Below(3));
+    }
     default:
         return ~uint64_t{0} - (random_() >> width);
     }
@@ -56,7 +58,10 @@ calc::Extended OperandGenerator::Special()
     case 1: return calc::Extended::FromBits(static_cast<uint16_t>((sign ? 0x8000 : 0) | 0x7FFF), kTop);
     case 2: return Value(sign, kMaxFinite, ~uint64_t{0});
     case 3: return Value(sign, 1, kTop);
-    case 4: return Value(sign, Between(-64, 0), Significand());
+    case 4: {
+        const int32_t exponent = Between(-64, 0);
+        return Value(sign, exponent, Significand());
+    }
     default: return Value(sign, kBias, kTop);
     }
 }
@@ -83,8 +88,9 @@ std::pair<calc::Extended, calc::Extended> OperandGenerator::ExactTie(bool divide
         const auto widthA = static_cast<unsigned>(Between(2, 64));
         const auto widthB = static_cast<unsigned>(65 - static_cast<int32_t>(widthA) + Between(0, 1));
         const int32_t powerA = Between(-8000, 8000);
+        const int32_t powerB = Between(-8000, 8000) - powerA;
         return {Scaled(OddOfWidth(widthA), powerA),
-                Scaled(OddOfWidth(widthB > 64 ? 64 : widthB), Between(-8000, 8000) - powerA)};
+                Scaled(OddOfWidth(widthB > 64 ? 64 : widthB), powerB)};
     }
     const auto widthA = static_cast<unsigned>(Between(1, 63));
     const auto widthB = static_cast<unsigned>(Between(1, 64 - static_cast<int32_t>(widthA)));
@@ -107,11 +113,13 @@ std::pair<calc::Extended, calc::Extended> OperandGenerator::Sum(bool subtract)
         const bool sign = a.IsNegative() == subtract;
         const int32_t exponent = a.BiasedExponent();
         if (Chance(50)) {
-            const uint64_t significand = a.significand() ^ (random_() >> Between(40, 63));
+            const uint64_t flips = random_();
+            const uint64_t significand = a.significand() ^ (flips >> Between(40, 63));
             return {a, calc::Extended::FromBits(
                            static_cast<uint16_t>((sign ? 0x8000 : 0) | exponent), significand)};
         }
-        return {a, Value(sign, exponent - Between(0, 2), Significand())};
+        const int32_t below = exponent - Between(0, 2);
+        return {a, Value(sign, below, Significand())};
     }
     int32_t exponent;
     if (scenario < 50) exponent = Between(-70, 70);                    // subnormal range

@@ -3,7 +3,8 @@
 // Random operands for the differential tests, weighted toward the cases where rounding
 // is hard to get right: ties, carries out of the significand, cancellation, operands of
 // near exponents, subnormal results and overflow. Deterministic for a given seed on
-// every platform, so a failure printed with its seed can be replayed anywhere.
+// every platform, so a failure printed with its seed can be replayed anywhere: every
+// two draws never share an expression whose order C++ leaves open.
 
 #include <cstdint>
 #include <random>
@@ -26,7 +27,11 @@ private:
 
     uint64_t Significand();
     calc::Extended Value(bool sign, int32_t exponent, uint64_t significand);
-    calc::Extended Value(int32_t exponent) { return Value(Chance(50), exponent, Significand()); }
+    calc::Extended Value(int32_t exponent)
+    {
+        const bool sign = Chance(50);
+        return Value(sign, exponent, Significand());
+    }
     calc::Extended Special();
     uint64_t OddOfWidth(unsigned width);
     calc::Extended Scaled(uint64_t magnitude, int32_t power);
