@@ -10,6 +10,7 @@ namespace calc {
 struct ArithmeticFlags {
     bool overflow = false;
     bool invalid = false;
+    bool divideByZero = false;
 };
 
 // The 80-bit extended format: sign, 15-bit exponent with bias 16383 and a 64-bit
@@ -26,7 +27,10 @@ public:
         return value;
     }
     static Extended FromInt64(int64_t value);  // exact
-    static Extended FromDouble(double value);  // exact
+    static Extended FromDouble(double value);  // exact; a NaN keeps its sign and payload, quieted
+
+    // The NaN that every invalid operation gives ("real indefinite").
+    static constexpr Extended DefaultNaN() { return FromBits(0xFFFF, 0xC000000000000000u); }
 
     constexpr uint16_t signExponent() const { return signExponent_; }
     constexpr uint64_t significand() const { return significand_; }
@@ -36,9 +40,11 @@ public:
     constexpr bool IsZero() const { return BiasedExponent() == 0 && significand_ == 0; }
     constexpr bool IsInfinity() const
     {
-        return BiasedExponent() == 0x7FFF && (significand_ << 1) == 0;
+        return BiasedExponent() == 0x7FFF && significand_ == 0x8000000000000000u;
     }
-    constexpr bool IsNaN() const { return BiasedExponent() == 0x7FFF && (significand_ << 1) != 0; }
+    // Also true for the encodings with the top significand bit clear under the all-ones
+    // exponent, which the hardware rejects as operands just like a signalling NaN.
+    constexpr bool IsNaN() const { return BiasedExponent() == 0x7FFF && !IsInfinity(); }
 
 private:
     uint16_t signExponent_ = 0;
@@ -46,7 +52,10 @@ private:
 };
 
 // Each rounds the exact result to nearest, ties to even, at 64 significant bits;
-// results too small become subnormal or zero without a flag.
+// results too small become subnormal or zero without a flag. A result beyond the range
+// becomes an infinity and raises overflow; a finite nonzero value divided by zero gives an
+// infinity and raises divideByZero. An invalid operation (inf - inf, 0 * inf, 0 / 0,
+// inf / inf, any NaN operand or an unnormal one) raises invalid and gives DefaultNaN().
 Extended Add(Extended a, Extended b, ArithmeticFlags& flags);
 Extended Subtract(Extended a, Extended b, ArithmeticFlags& flags);
 Extended Multiply(Extended a, Extended b, ArithmeticFlags& flags);

@@ -1,0 +1,81 @@
+#pragma once
+
+// What the operations of the extended type share: taking a value apart into a
+// normalized significand and an unbounded exponent, and rounding one back.
+
+#include <bit>
+#include <cstdint>
+
+#include "calc/extended.hpp"
+
+namespace calc::detail {
+
+inline constexpr int32_t kExponentBias = 16383;
+inline constexpr int32_t kMaxExponentField = 0x7FFF;
+inline constexpr uint64_t kTopBit = uint64_t{1} << 63;
+
+enum class Kind { Zero, Finite, Infinity, NaN };
+
+// A finite value is significand / 2^63 * 2^(exponent - kExponentBias) with the top bit
+// of significand set; the exponent goes below 1 for subnormal values.
+struct Unpacked {
+    Kind kind = Kind::Zero;
+    bool sign = false;
+    int32_t exponent = 0;
+    uint64_t significand = 0;
+};
+
+// Every encoding the hardware rejects as an operand (NaNs, and the unnormal, pseudo-NaN
+// and pseudo-infinity encodings) comes back as Kind::NaN. A subnormal with its top bit
+// set ("pseudo-denormal") is read, as the hardware reads it, with exponent 1.
+inline Unpacked Unpack(Extended value)
+{
+    Unpacked result;
+    result.sign = value.IsNegative();
+    const int32_t field = value.BiasedExponent();
+    const uint64_t significand = value.significand();
+    if (field == kMaxExponentField) {
+        result.kind = value.IsInfinity() ? Kind::Infinity : Kind::NaN;
+        return result;
+    }
+    if (field == 0) {
+        if (significand == 0) return result;
+        const int shift = std::countl_zero(significand);
+        result.kind = Kind::Finite;
+        result.exponent = 1 - shift;
+        result.significand = significand << shift;
+        return result;
+    }
+    if ((significand & kTopBit) == 0) {
+        result.kind = Kind::NaN;
+        return result;
+    }
+    result.kind = Kind::Finite;
+    result.exponent = field;
+    result.significand = significand;
+    return result;
+}
+
+constexpr Extended Pack(bool sign, uint16_t exponentField, uint64_t significand)
+{
+    return Extended::FromBits(static_cast<uint16_t>((sign ? 0x8000 : 0) | exponentField),
+                              significand);
+}
+
+constexpr Extended Zero(bool sign) { return Pack(sign, 0, 0); }
+constexpr Extended Infinity(bool sign) { return Pack(sign, kMaxExponentField, kTopBit); }
+
+// Rounds (significand + extra / 2^64) / 2^63 * 2^(exponent - kExponentBias) to nearest,
+// ties to even. Requires significand's top bit set. Below the normal range the exact value
+// is rounded once at the precision left to a subnormal; beyond the range the result is an
+// infinity and overflow is raised.
+Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_t extra,
+                      ArithmeticFlags& flags);
+
+inline Extended InvalidOperation(ArithmeticFlags& flags)
+{
+    flags.invalid = true;
+    return Extended::DefaultNaN();
+}
+
+}  // namespace calc::detail

@@ -1,0 +1,30 @@
+#include "calc/extended_internal.hpp"
+#include "calc/extended_wide.hpp"
+
+namespace calc {
+
+using namespace detail;
+
+Extended Multiply(Extended a, Extended b, ArithmeticFlags& flags)
+{
+    const Unpacked x = Unpack(a);
+    const Unpacked y = Unpack(b);
+    const bool sign = x.sign != y.sign;
+    if (x.kind == Kind::NaN || y.kind == Kind::NaN) return InvalidOperation(flags);
+    if (x.kind == Kind::Infinity || y.kind == Kind::Infinity) {
+        if (x.kind == Kind::Zero || y.kind == Kind::Zero) return InvalidOperation(flags);
+        return Infinity(sign);
+    }
+    if (x.kind == Kind::Zero || y.kind == Kind::Zero) return Zero(sign);
+
+    // Both significands lie in [2^63, 2^64), so the product has its top bit at 127 or 126.
+    Wide product = Multiply64To128(x.significand, y.significand);
+    int32_t exponent = x.exponent + y.exponent - kExponentBias + 1;
+    if ((product.high & kTopBit) == 0) {
+        product = ShiftLeft128(product, 1);
+        --exponent;
+    }
+    return RoundAndPack(sign, exponent, product.high, product.low, flags);
+}
+
+}  // namespace calc

@@ -1,0 +1,43 @@
+#include "calc/extended_internal.hpp"
+#include "calc/extended_wide.hpp"
+
+namespace calc::detail {
+
+namespace {
+
+bool RoundsUp(uint64_t significand, uint64_t extra)
+{
+    return extra > kTopBit || (extra == kTopBit && (significand & 1) != 0);
+}
+
+}  // namespace
+
+Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_t extra,
+                      ArithmeticFlags& flags)
+{
+    if (exponent <= 0) {
+        // Subnormal: shift to the fixed exponent of the subnormal range first, so the
+        // value is rounded only once, at the precision that is left there.
+        const int64_t shift = 1 - int64_t{exponent};
+        const Wide shifted = ShiftRightJam128({significand, extra},
+                                              shift > 128 ? 128u : static_cast<unsigned>(shift));
+        uint64_t rounded = shifted.high;
+        if (RoundsUp(rounded, shifted.low)) ++rounded;
+        // Rounding up to the smallest normal sets the top bit; its exponent field is 1.
+        return Pack(sign, (rounded & kTopBit) != 0 ? 1 : 0, rounded);
+    }
+    if (RoundsUp(significand, extra)) {
+        ++significand;
+        if (significand == 0) {
+            significand = kTopBit;
+            ++exponent;
+        }
+    }
+    if (exponent >= kMaxExponentField) {
+        flags.overflow = true;
+        return Infinity(sign);
+    }
+    return Pack(sign, static_cast<uint16_t>(exponent), significand);
+}
+
+}  // namespace calc::detail

@@ -1,0 +1,94 @@
+#include "qt/window/field_edit.hpp"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+bool IsAsciiDigits(const QString& text)
+{
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+FieldEdit::FieldEdit(bool numbersOnly, QWidget* parent) : QLineEdit(parent), numbersOnly_(numbersOnly)
+{
+}
+
+// A typed character is text the key would insert; shortcuts and control keys carry none
+// that prints. Pasted text never comes this way, so it is not filtered.
+bool FieldEdit::RefusesTyped(const QString& text) const
+{
+    return numbersOnly_ && !text.isEmpty() && text.at(0).isPrint() && !IsAsciiDigits(text);
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!shortcut && RefusesTyped(event->text())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!numbersOnly_ || IsAsciiDigits(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // Drop the composed characters; the field keeps its text.
+    QInputMethodEvent refused(QString(), {});
+    QLineEdit::inputMethodEvent(&refused);
+    event->accept();
+}
+
+void FieldEdit::mousePressEvent(QMouseEvent* event)
+{
+    leftPressed_ = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    leftPressed_ = false;
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void FieldEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    const bool wasClick = leftPressed_ && event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = false;
+    // The client area is what lies within the one-pixel border.
+    if (wasClick && rect().adjusted(1, 1, -1, -1).contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void FieldEdit::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool byLeftPress =
+        reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    const bool backFromElsewhere =
+        returning_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+    returning_ = false;
+    QLineEdit::focusInEvent(event);
+    if (!byLeftPress && !backFromElsewhere)
+        selectAll();
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* event)
+{
+    returning_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    QLineEdit::focusOutEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+
+// An input field: digits only when asked, its whole text selected on entry by the keyboard,
+// and a click signal raised only after the field's own release handling.
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit FieldEdit(bool numbersOnly, QWidget* parent = nullptr);
+
+signals:
+    // A left press and release inside this field's client area, not the second press of a double-click.
+    void clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool RefusesTyped(const QString& text) const;
+
+    bool numbersOnly_;
+    bool leftPressed_ = false;
+    // Set when the focus left only for a moment (another window, a popup): coming back
+    // then restores the old selection instead of selecting everything.
+    bool returning_ = false;
+};

@@ -1,0 +1,260 @@
+#include "qt/window/tform1.hpp"
+
+#include <QAccessible>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShowEvent>
+#include <QWindow>
+#include <algorithm>
+#include <stdexcept>
+
+#include "commands/commands.hpp"
+#include "layout/layout_table.hpp"
+#include "qt/window/command_button.hpp"
+#include "qt/window/desktop_center.hpp"
+#include "qt/window/field_edit.hpp"
+#include "qt/window/form_accessible.hpp"
+#include "qt/window/live_controls.hpp"
+#include "qt/window/window_fonts.hpp"
+
+namespace {
+
+using calc::Field;
+
+// The controls behind calc::Field, in its order.
+constexpr std::array<std::string_view, calc::FieldCount> FieldNames = {
+    "edt1", "edt2", "edt3",  "edt4",  "edt5",  "edt6",  "edt7",  "edt8",
+    "edt9", "edt10", "edt11", "edt12", "lbl17", "lbl18", "lbl21", "lbl29",
+};
+
+Field FieldNamed(std::string_view name)
+{
+    const auto found = std::find(FieldNames.begin(), FieldNames.end(), name);
+    if (found == FieldNames.end())
+        throw std::out_of_range("not a field: " + std::string(name));
+    return static_cast<Field>(found - FieldNames.begin());
+}
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A border of one plain pixel instead of a sunken edge; the colours come from the layout.
+QString FieldStyle(const layout::Control& control)
+{
+    return QStringLiteral("FieldEdit { background-color: %1; color: %2; border: 1px solid #7a7a7a;"
+                          " padding: 0px; margin: 0px; }")
+        .arg(ToQColor(control.color).name(), ToQColor(control.font.color).name());
+}
+
+Qt::WindowFlags FrameFlags(const layout::WindowSettings& window)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (window.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (window.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!window.resizable)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    return flags;
+}
+
+const PaintedLabels& LabelsOf(QObject* form)
+{
+    return static_cast<TForm1*>(form)->Labels();
+}
+
+}  // namespace
+
+TForm1::TForm1(FormServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services))
+{
+    RegisterWindowFonts();
+    InstallFormAccessibleFactory("TForm1", LabelsOf);
+
+    const layout::WindowSettings& window = layout::Window;
+    setWindowTitle(ToQString(window.caption));
+    setWindowFlags(FrameFlags(window));
+    setFixedSize(window.clientWidth, window.clientHeight);
+    setFont(ToQFont(window.font));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    for (const layout::Control& control : layout::Controls) {
+        switch (control.kind) {
+        case layout::Kind::Picture:
+            if (!picture_.load(QStringLiteral(":/") + QString::fromLatin1(control.picture.data(),
+                                                                        static_cast<qsizetype>(control.picture.size()))))
+                throw std::runtime_error("the background picture cannot be read");
+            break;
+        case layout::Kind::Label:
+            labels_.Add(control);
+            break;
+        case layout::Kind::Field:
+            AddField(control);
+            break;
+        case layout::Kind::Button:
+            AddButton(control);
+            break;
+        }
+    }
+
+    controls_ = std::make_unique<LiveControls>(
+        fields_, [this](Field field) { return ResultText(field); },
+        [this](Field field, const QString& text) { SetResultText(field, text); }, services_.showMessage);
+    SetUpKeyboardOrder();
+    WireHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::AddField(const layout::Control& control)
+{
+    auto* field = new FieldEdit(control.numbersOnly, this);
+    field->setObjectName(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
+    field->setGeometry(control.left, control.top, control.width, control.height);
+    field->setFont(ToQFont(control.font));
+    field->setStyleSheet(FieldStyle(control));
+    field->setAlignment(Qt::AlignCenter);
+    field->setMaxLength(control.maxLength);
+    field->setText(ToQString(control.caption));
+    field->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    field->setAccessibleName(ToQString(control.accessibleName));
+    fields_.at(static_cast<std::size_t>(FieldNamed(control.name))) = field;
+    widgets_.emplace_back(&control, field);
+}
+
+void TForm1::AddButton(const layout::Control& control)
+{
+    auto* button = new CommandButton(this);
+    button->setObjectName(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
+    button->setGeometry(control.left, control.top, control.width, control.height);
+    button->setText(ToQString(control.caption));
+    button->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!control.accessibleName.empty())
+        button->setAccessibleName(ToQString(control.accessibleName));
+    connect(button, &CommandButton::focusStepRequested, this,
+            [this, button](bool forward) { StepFocus(button, forward); });
+    widgets_.emplace_back(&control, button);
+}
+
+void TForm1::SetUpKeyboardOrder()
+{
+    std::vector<std::pair<const layout::Control*, QWidget*>> ordered = widgets_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first->tabOrder < b.first->tabOrder; });
+    for (const auto& [control, widget] : ordered)
+        byTabOrder_.push_back(widget);
+    for (std::size_t i = 1; i < byTabOrder_.size(); ++i)
+        setTabOrder(byTabOrder_[i - 1], byTabOrder_[i]);
+    // The first focus goes to the first tab stop; it arrives when the window is activated.
+    const auto first = std::find_if(ordered.begin(), ordered.end(), [](const auto& entry) {
+        return entry.first->tabStop;
+    });
+    if (first != ordered.end())
+        first->second->setFocus();
+}
+
+// The one place where controls meet their handlers. Every handler runs guarded, so a
+// failure reaches the application error dialog and never crosses Qt's event loop.
+void TForm1::WireHandlers()
+{
+    static const std::array<std::pair<layout::Handler, HandlerMember>, 15> handlers{{
+        {layout::Handler::btn1Click, &TForm1::btn1Click},   {layout::Handler::btn2Click, &TForm1::btn2Click},
+        {layout::Handler::btn3Click, &TForm1::btn3Click},   {layout::Handler::edt1Click, &TForm1::edt1Click},
+        {layout::Handler::edt2Click, &TForm1::edt2Click},   {layout::Handler::edt3Click, &TForm1::edt3Click},
+        {layout::Handler::edt4Click, &TForm1::edt4Click},   {layout::Handler::edt5Click, &TForm1::edt5Click},
+        {layout::Handler::edt6Click, &TForm1::edt6Click},   {layout::Handler::edt7Click, &TForm1::edt7Click},
+        {layout::Handler::edt8Click, &TForm1::edt8Click},   {layout::Handler::edt9Click, &TForm1::edt9Click},
+        {layout::Handler::edt10Click, &TForm1::edt10Click}, {layout::Handler::edt11Click, &TForm1::edt11Click},
+        {layout::Handler::edt12Click, &TForm1::edt12Click},
+    }};
+    for (const auto& [control, widget] : widgets_) {
+        const auto bound = std::find_if(handlers.begin(), handlers.end(),
+                                        [&](const auto& entry) { return entry.first == control->handler; });
+        if (bound == handlers.end())
+            continue;
+        const HandlerMember handler = bound->second;
+        QObject* sender = widget;
+        const auto run = [this, handler, sender] { RunGuarded(handler, sender); };
+        if (auto* field = qobject_cast<FieldEdit*>(widget))
+            connect(field, &FieldEdit::clicked, this, run);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, run);
+    }
+}
+
+void TForm1::RunGuarded(HandlerMember handler, QObject* sender)
+{
+    try {
+        (this->*handler)(sender);
+    } catch (...) {
+        services_.handleException(std::current_exception());
+    }
+}
+
+void TForm1::StepFocus(QWidget* from, bool forward)
+{
+    const auto at = std::find(byTabOrder_.begin(), byTabOrder_.end(), from);
+    if (at == byTabOrder_.end())
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(byTabOrder_.size());
+    const std::ptrdiff_t index = ((at - byTabOrder_.begin()) + (forward ? 1 : count - 1)) % count;
+    byTabOrder_[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+QString TForm1::ResultText(Field field) const
+{
+    return labels_.All()[labels_.IndexOf(FieldNames[static_cast<std::size_t>(field)])].text;
+}
+
+void TForm1::SetResultText(Field field, const QString& text)
+{
+    const std::size_t index = labels_.IndexOf(FieldNames[static_cast<std::size_t>(field)]);
+    update(labels_.SetText(index, text));
+    if (QAccessible::isActive()) {
+        if (auto* form = static_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+            QAccessibleEvent changed(form->Label(index), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ToQColor(layout::Window.color));
+    // The picture keeps its natural size in device pixels, also on a denser screen.
+    QPixmap picture = picture_;
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawPixmap(0, 0, picture);
+    labels_.Paint(painter, event->rect());
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_ || event->spontaneous())
+        return;
+    placed_ = true;
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    move(DesktopCenter(AllScreensRect(), outer));
+}
+
+void TForm1::btn1Click(QObject*) { commands::ResetAll(*controls_); }
+void TForm1::btn2Click(QObject*) { commands::Calculate(*controls_); }
+void TForm1::btn3Click(QObject*) { commands::ResetAllButWeapon(*controls_); }
+void TForm1::edt1Click(QObject*) { commands::SelectField(*controls_, Field::edt1); }
+void TForm1::edt2Click(QObject*) { commands::SelectField(*controls_, Field::edt2); }
+void TForm1::edt3Click(QObject*) { commands::SelectField(*controls_, Field::edt3); }
+void TForm1::edt4Click(QObject*) { commands::SelectField(*controls_, Field::edt4); }
+void TForm1::edt5Click(QObject*) { commands::SelectField(*controls_, Field::edt5); }
+void TForm1::edt6Click(QObject*) { commands::SelectField(*controls_, Field::edt6); }
+void TForm1::edt7Click(QObject*) { commands::SelectField(*controls_, Field::edt7); }
+void TForm1::edt8Click(QObject*) { commands::SelectField(*controls_, Field::edt8); }
+void TForm1::edt9Click(QObject*) { commands::SelectField(*controls_, Field::edt9); }
+void TForm1::edt10Click(QObject*) { commands::SelectField(*controls_, Field::edt10); }
+void TForm1::edt11Click(QObject*) { commands::SelectField(*controls_, Field::edt11); }
+void TForm1::edt12Click(QObject*) { commands::SelectField(*controls_, Field::edt12); }
