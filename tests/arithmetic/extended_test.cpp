@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"pseudo-denormal reads as exponent 1", Op::Add, X(0x0000, kTop), X(0x0000, 0),
              {0x0001, kTop}},
         Case{"1/3 of the smallest normal", Op::Divide, kMinNormal, kThree,
-             {0x0000, 0x2AAAAAAAAAAAAAAB}}));
+             {0x0000, 0x2AAAAAAAAAAAAAAB}},
+        // Exactly 0x4000000000000005.375 units: rounding first at 64 bits would make it a
+        // tie and then round up to ...06.
+        Case{"a subnormal product is rounded once", Op::Multiply, X(0x0001, 0xC000000000000000),
+             X(0x3FFD, 0xAAAAAAAAAAAAAAB9), {0x0000, 0x4000000000000005}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Overflow, ExactCases,
