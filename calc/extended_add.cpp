@@ -13,7 +13,7 @@ namespace {
 Extended AddMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
 {
     const auto distance = static_cast<unsigned>(a.exponent - b.exponent);
-    const Wide aligned = ShiftRightJam128({b.significand, 0}, distance > 128 ? 128 : distance);
+    const Wide aligned = ShiftRightJam128({b.significand, 0}, distance);
     bool carry = false;
     Wide sum = Add128({a.significand, 0}, aligned, carry);
     int32_t exponent = a.exponent;
@@ -34,9 +34,10 @@ Extended SubtractMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
     if (a.exponent == b.exponent && a.significand == b.significand) return Zero(false);
 
     const auto distance = static_cast<unsigned>(a.exponent - b.exponent);
-    const Wide aligned = ShiftRightJam128({b.significand, 0}, distance > 128 ? 128 : distance);
+    const Wide aligned = ShiftRightJam128({b.significand, 0}, distance);
     Wide difference = Subtract128({a.significand, 0}, aligned);
-    // A shift of more than one bit happens only when nothing was jammed above, so it is exact.
+    // Normalizing by more than one bit happens only for exponents at most one apart, where
+    // the alignment lost nothing, so the shifted difference is still exact.
     const unsigned shift = CountLeadingZeros128(difference);
     difference = ShiftLeft128(difference, shift);
     return RoundAndPack(a.sign, a.exponent - static_cast<int32_t>(shift), difference.high,

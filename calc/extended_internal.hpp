@@ -3,6 +3,7 @@
 // What the operations of the extended type share: taking a value apart into a
 // normalized significand and an unbounded exponent, and rounding one back.
 
+#include <bit>
 #include <cstdint>
 
 #include "calc/extended.hpp"
@@ -27,7 +28,33 @@ struct Unpacked {
 // Every encoding the hardware rejects as an operand (NaNs, and the unnormal, pseudo-NaN
 // and pseudo-infinity encodings) comes back as Kind::NaN. A subnormal with its top bit
 // set ("pseudo-denormal") is read, as the hardware reads it, with exponent 1.
-Unpacked Unpack(Extended value);
+inline Unpacked Unpack(Extended value)
+{
+    Unpacked result;
+    result.sign = value.IsNegative();
+    const int32_t field = value.BiasedExponent();
+    const uint64_t significand = value.significand();
+    if (field == kMaxExponentField) {
+        result.kind = value.IsInfinity() ? Kind::Infinity : Kind::NaN;
+        return result;
+    }
+    if (field == 0) {
+        if (significand == 0) return result;
+        const int shift = std::countl_zero(significand);
+        result.kind = Kind::Finite;
+        result.exponent = 1 - shift;
+        result.significand = significand << shift;
+        return result;
+    }
+    if ((significand & kTopBit) == 0) {
+        result.kind = Kind::NaN;
+        return result;
+    }
+    result.kind = Kind::Finite;
+    result.exponent = field;
+    result.significand = significand;
+    return result;
+}
 
 constexpr Extended Pack(bool sign, uint16_t exponentField, uint64_t significand)
 {

@@ -1,37 +1,7 @@
-#include <bit>
-
 #include "calc/extended_internal.hpp"
 #include "calc/extended_wide.hpp"
 
 namespace calc::detail {
-
-Unpacked Unpack(Extended value)
-{
-    Unpacked result;
-    result.sign = value.IsNegative();
-    const int32_t field = value.BiasedExponent();
-    uint64_t significand = value.significand();
-    if (field == kMaxExponentField) {
-        result.kind = value.IsInfinity() ? Kind::Infinity : Kind::NaN;
-        return result;
-    }
-    if (field == 0) {
-        if (significand == 0) return result;
-        const int shift = std::countl_zero(significand);
-        result.kind = Kind::Finite;
-        result.exponent = 1 - shift;
-        result.significand = significand << shift;
-        return result;
-    }
-    if ((significand & kTopBit) == 0) {
-        result.kind = Kind::NaN;
-        return result;
-    }
-    result.kind = Kind::Finite;
-    result.exponent = field;
-    result.significand = significand;
-    return result;
-}
 
 namespace {
 

@@ -8,3 +8,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# Target libraries installed through Debian's multiarch (package:arm64) live under
+# /usr/lib/aarch64-linux-gnu and /usr/include/aarch64-linux-gnu, which the cross compiler
+# searches as well.
+list(APPEND CMAKE_FIND_ROOT_PATH /)

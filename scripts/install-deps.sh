@@ -3,6 +3,17 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/debian-packages.txt")
+# A package for another architecture (name:arch, Debian's multiarch) needs that
+# architecture enabled before apt can find it.
+native="$(dpkg --print-architecture)"
+for package in "${wanted[@]}"; do
+    if [[ "$package" == *:* ]]; then
+        arch="${package##*:}"
+        if [[ "$arch" != "$native" ]] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            dpkg --add-architecture "$arch"
+        fi
+    fi
+done
 missing=()
 for package in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then

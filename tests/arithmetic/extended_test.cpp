@@ -2,8 +2,10 @@
 // carries, subnormals and special values decide the bits.
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"pseudo-denormal reads as exponent 1", Op::Add, X(0x0000, kTop), X(0x0000, 0),
              {0x0001, kTop}},
         Case{"1/3 of the smallest normal", Op::Divide, kMinNormal, kThree,
-             {0x0000, 0x2AAAAAAAAAAAAAAB}}));
+             {0x0000, 0x2AAAAAAAAAAAAAAB}},
+        // Exactly 0x4000000000000005.375 units: rounding first at 64 bits would make it a
+        // tie and then round up to ...06.
+        Case{"a subnormal product is rounded once", Op::Multiply, X(0x0001, 0xC000000000000000),
+             X(0x3FFD, 0xAAAAAAAAAAAAAAB9), {0x0000, 0x4000000000000005}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Overflow, ExactCases,
@@ -181,6 +187,23 @@ TEST(ExtendedConversion, FromDoubleIsExact)
     EXPECT_EQ(BitsOf(Extended::FromDouble(-std::numeric_limits<double>::infinity())),
               (Bits{0xFFFF, kTop}));
     EXPECT_TRUE(Extended::FromDouble(std::numeric_limits<double>::quiet_NaN()).IsNaN());
+}
+
+// FromDouble is exact and ToDouble rounds to nearest, so every double comes back unchanged
+// and unflagged, subnormals and the largest included.
+TEST(ExtendedConversion, EveryDoubleSurvivesTheRoundTrip)
+{
+    const uint64_t seed = 0x726F756E64;
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < 1000000 && !HasFailure(); ++i) {
+        const uint64_t bits = random() >> (random() % 2 == 0 ? 0 : 12);  // half of them subnormal
+        const double number = std::bit_cast<double>(bits);
+        if (std::isnan(number)) continue;
+        ArithmeticFlags flags;
+        const double back = calc::ToDouble(Extended::FromDouble(number), flags);
+        EXPECT_EQ(std::bit_cast<uint64_t>(back), bits) << "seed " << seed << ", draw " << i;
+        EXPECT_FALSE(flags.overflow || flags.invalid || flags.divideByZero) << std::hex << bits;
+    }
 }
 
 struct DoubleCase {

@@ -1,0 +1,23 @@
+#include "calc/trunc_to_int64.hpp"
+
+#include "calc/errors.hpp"
+#include "calc/extended_magnitude.hpp"
+
+namespace calc {
+
+int64_t TruncToInt64(Extended value)
+{
+    if (value.IsNaN() || value.IsInfinity() || IsUnnormal(value))
+        throw EInvalidOp();
+    const auto [significand, exponent] = MagnitudeOf(value);
+    if (exponent > 0)
+        throw EInvalidOp();  // 2^64 or more
+    const uint64_t whole = exponent >= 0 ? significand : exponent <= -64 ? 0 : significand >> -exponent;
+    const uint64_t limit = value.IsNegative() ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
+    if (whole > limit)
+        throw EInvalidOp();
+    // Wraps modulo 2^64, which gives -2^63 for the one magnitude 2^63 that a negative value may have.
+    return value.IsNegative() ? static_cast<int64_t>(0 - whole) : static_cast<int64_t>(whole);
+}
+
+}  // namespace calc
