@@ -615,7 +615,7 @@ void TForm1Test::clicksIntoAField()
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
-enum class Input { Type, Paste, Compose };
+enum class Input { Type, TypeWithAltGr, Paste, Compose };
 Q_DECLARE_METATYPE(Input)
 
 void TForm1Test::typingAndPasting_data()
@@ -630,6 +630,7 @@ void TForm1Test::typingAndPasting_data()
     QTest::newRow("four digits into edt7") << "edt7" << Input::Type << "12345" << "1234";
     QTest::newRow("four digits into edt12") << "edt12" << Input::Type << "99999" << "9999";
     QTest::newRow("sign, point and letter refused") << "edt10" << Input::Type << "-1.5a" << "15";
+    QTest::newRow("a character typed with AltGr refused") << "edt4" << Input::TypeWithAltGr << "@" << "";
     QTest::newRow("edt9 takes any character") << "edt9" << Input::Type << "-1.5a" << "-1.5a";
     QTest::newRow("edt9 takes five") << "edt9" << Input::Type << "abcdefg" << "abcde";
     QTest::newRow("pasting is not filtered") << "edt1" << Input::Paste << "-1.5" << "-1.5";
@@ -655,6 +656,14 @@ void TForm1Test::typingAndPasting()
     case Input::Type:
         QTest::keyClicks(edit, text);
         break;
+    case Input::TypeWithAltGr:
+        // Some keyboard set-ups report AltGr as Ctrl+Alt.
+    {
+        edit->del();
+        QKeyEvent altGr(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, text);
+        QApplication::sendEvent(edit, &altGr);
+        break;
+    }
     case Input::Paste:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
