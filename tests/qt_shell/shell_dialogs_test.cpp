@@ -1,0 +1,326 @@
+// Both dialogs and the application object, on the offscreen platform with a Korean user
+// whose numbers follow German conventions (the test's environment sets LANG and LC_NUMERIC).
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+#include <stdexcept>
+
+#include "calc/errors.hpp"
+#include "calc/format_settings.hpp"
+#include "qt/shell/application.hpp"
+#include "qt/shell/application_title.hpp"
+#include "qt/shell/error_dialog.hpp"
+#include "qt/shell/message_dialog.hpp"
+
+Q_DECLARE_METATYPE(std::exception_ptr)
+
+namespace {
+
+std::exception_ptr Thrown(auto&& raise)
+{
+    try {
+        raise();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+// Runs inspect on the next modal message box once it is open; inspect must dismiss it.
+// Whether it really went away is recorded, and a box left open is closed so no test hangs.
+class ModalWatch {
+public:
+    explicit ModalWatch(std::function<void(QMessageBox*)> inspect)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, inspect] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer_.stop();
+            seen_ = true;
+            inspect(box);
+            dismissed_ = !box->isVisible();
+            if (!dismissed_)
+                box->done(0);
+        });
+        timer_.start();
+    }
+    bool seen() const { return seen_; }
+    bool dismissed() const { return dismissed_; }
+
+private:
+    QTimer timer_;
+    bool seen_ = false;
+    bool dismissed_ = false;
+};
+
+QStringList ButtonTexts(const QMessageBox* box)
+{
+    QStringList texts;
+    for (const QAbstractButton* button : box->buttons())
+        texts << button->text();
+    return texts;
+}
+
+// A window with two fields and a button, standing in for the calculator window.
+struct CalculatorStandIn {
+    QWidget window;
+    QLineEdit* first = new QLineEdit(QStringLiteral("0"));
+    QLineEdit* second = new QLineEdit(QStringLiteral("0"));
+    QPushButton* button = new QPushButton(QStringLiteral("계산"));
+
+    CalculatorStandIn()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(button);
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow();
+        second->setFocus();
+    }
+};
+
+// Counts its paints, to see whether the window behind a dialog still repaints.
+class PaintCounter : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::black);
+    }
+};
+
+// Fails inside Qt's event dispatch, as a broken handler would.
+class FailingReceiver : public QObject {
+public:
+    int handled = 0;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++handled;
+        if (handled == 1)
+            throw calc::EOverflow();
+        return true;
+    }
+};
+
+}  // namespace
+
+class ShellDialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleComesFromTheExecutable()
+    {
+        auto* app = static_cast<Application*>(QCoreApplication::instance());
+        QCOMPARE(app->title(), "shell_dialogs_test");
+        QCOMPARE(app->title(), ApplicationTitle(QCoreApplication::applicationFilePath()));
+    }
+
+    void errorDialog_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("conversion error gets its full stop")
+            << Thrown([] { throw calc::EConvertError::NotAFloat(u""); })
+            << "'' is not a valid floating point value.";
+        QTest::newRow("message ending in a bracket unchanged")
+            << Thrown([] { throw std::runtime_error("bad (see above)"); }) << "bad (see above)";
+        QTest::newRow("empty message, empty text") << Thrown([] { throw calc::Exception(u""); }) << "";
+        QTest::newRow("markup shown as typed") << Thrown([] { throw calc::Exception(u"<b>1</b>"); })
+                                               << "<b>1</b>.";
+        QTest::newRow("innermost message of a chain") << Thrown([] {
+            try {
+                throw calc::EInvalidOp();
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error("wrapper"));
+            }
+        }) << "Invalid floating point operation.";
+    }
+    void errorDialog()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(QString, text);
+        CalculatorStandIn calculator;
+        QVERIFY(QTest::qWaitForWindowActive(&calculator.window));
+
+        QString title, shownText, format;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        QWidget* owner = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        ModalWatch watch([&](QMessageBox* box) {
+            title = box->windowTitle();
+            shownText = box->text();
+            icon = box->icon();
+            buttons = ButtonTexts(box);
+            owner = box->parentWidget();
+            modality = box->windowModality();
+            box->buttons().front()->click();
+        });
+        ShowException(QStringLiteral("Harnvel"), error);
+
+        QVERIFY(watch.seen());
+        QVERIFY(watch.dismissed());
+        QCOMPARE(title, "Harnvel");
+        QCOMPARE(shownText, text);
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(buttons, QStringList{"확인"});  // Qt's own Korean caption for OK
+        QCOMPARE(owner, &calculator.window);
+        QCOMPARE(modality, Qt::ApplicationModal);
+    }
+
+    void errorDialogGivesTheFocusBack()
+    {
+        CalculatorStandIn calculator;
+        QVERIFY(QTest::qWaitForWindowActive(&calculator.window));
+        QCOMPARE(QApplication::focusWidget(), calculator.second);
+
+        QWidget* focusInDialog = nullptr;
+        ModalWatch watch([&](QMessageBox* box) {
+            focusInDialog = QApplication::focusWidget();
+            box->buttons().front()->click();
+        });
+        ShowException(QStringLiteral("Harnvel"), Thrown([] { throw calc::EOverflow(); }));
+
+        QVERIFY(watch.dismissed());
+        QVERIFY(focusInDialog != calculator.second);
+        QTRY_COMPARE(QApplication::activeWindow(), &calculator.window);
+        QCOMPARE(QApplication::focusWidget(), calculator.second);
+    }
+
+    void failureInEventDispatchReachesTheErrorDialog()
+    {
+        auto* app = static_cast<Application*>(QCoreApplication::instance());
+        FailingReceiver receiver;
+        QString title, text;
+        ModalWatch watch([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->buttons().front()->click();
+        });
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        QTRY_VERIFY(watch.seen());
+        QVERIFY(watch.dismissed());
+        QCOMPARE(title, app->title());
+        QCOMPARE(text, "Floating point overflow.");
+
+        // The program carries on: the next event is handled as usual.
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        QTRY_COMPARE(receiver.handled, 2);
+    }
+
+    void plainMessage_data()
+    {
+        QTest::addColumn<std::function<void(QMessageBox*)>>("dismiss");
+        QTest::newRow("Enter") << std::function<void(QMessageBox*)>(
+            [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QTest::newRow("Escape") << std::function<void(QMessageBox*)>(
+            [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QTest::newRow("close box") << std::function<void(QMessageBox*)>([](QMessageBox* box) { box->close(); });
+    }
+    void plainMessage()
+    {
+        QFETCH(std::function<void(QMessageBox*)>, dismiss);
+        CalculatorStandIn calculator;
+        QVERIFY(QTest::qWaitForWindowActive(&calculator.window));
+        // Far from the screen's centre, so that centring on the owner would show.
+        calculator.window.move(0, 0);
+
+        // Ends in a letter, so the error dialog's rule would add a full stop; this one must not.
+        const QString message = QStringLiteral("극대화 확률을 확인하세요");
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        QStringList buttons;
+        bool okIsDefault = false;
+        QPoint centre;
+        ModalWatch watch([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = ButtonTexts(box);
+            okIsDefault = box->defaultButton() == box->buttons().front();
+            centre = box->frameGeometry().center();
+            dismiss(box);
+        });
+        ShowPlainMessage(&calculator.window, QStringLiteral("Harnvel"), message);
+
+        QVERIFY(watch.seen());
+        QVERIFY(watch.dismissed());
+        QCOMPARE(title, "Harnvel");
+        QCOMPARE(text, message);
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QStringList{"OK"});  // English, whatever the user's language
+        QVERIFY(okIsDefault);
+        const QPoint workAreaCentre = calculator.window.screen()->availableGeometry().center();
+        QVERIFY2((centre - workAreaCentre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1,%2, work area centre %3,%4").arg(centre.x()).arg(centre.y()).arg(workAreaCentre.x()).arg(workAreaCentre.y())));
+        QTRY_COMPARE(QApplication::activeWindow(), &calculator.window);
+        QCOMPARE(QApplication::focusWidget(), calculator.second);
+    }
+
+    void plainMessageBlocksInputButNotPainting()
+    {
+        CalculatorStandIn calculator;
+        auto* counter = new PaintCounter;
+        counter->setFixedSize(20, 20);
+        calculator.window.layout()->addWidget(counter);
+        QVERIFY(QTest::qWaitForWindowExposed(&calculator.window));
+        QSignalSpy clicks(calculator.button, &QPushButton::clicked);
+
+        int paintsWhileOpen = -1;
+        ModalWatch watch([&](QMessageBox* box) {
+            const QPoint buttonCentre = calculator.button->mapTo(&calculator.window, calculator.button->rect().center());
+            QTest::mouseClick(calculator.window.windowHandle(), Qt::LeftButton, {}, buttonCentre);
+            const int before = counter->paints;
+            counter->update();
+            (void)QTest::qWaitFor([&] { return counter->paints > before; }, 1000);
+            paintsWhileOpen = counter->paints - before;
+            box->buttons().front()->click();
+        });
+        ShowPlainMessage(&calculator.window, QStringLiteral("Harnvel"), QStringLiteral("x"));
+
+        QVERIFY(watch.dismissed());
+        QCOMPARE(clicks.count(), 0);
+        QVERIFY(paintsWhileOpen > 0);
+
+        // The same click reaches the button once the dialog has gone.
+        const QPoint buttonCentre = calculator.button->mapTo(&calculator.window, calculator.button->rect().center());
+        QTest::mouseClick(calculator.window.windowHandle(), Qt::LeftButton, {}, buttonCentre);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void decimalSeparatorFollowsTheLocale()
+    {
+        // Filled from the system locale when the application object was made.
+        QCOMPARE(calc::ProcessFormatSettings.DecimalSeparator, u',');
+        calc::ProcessFormatSettings.DecimalSeparator = u'#';
+        QCoreApplication::sendEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
+        QCOMPARE(calc::ProcessFormatSettings.DecimalSeparator, u',');
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    ShellDialogsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_dialogs_test.moc"
