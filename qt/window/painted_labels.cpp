@@ -1,7 +1,12 @@
 #include "qt/window/painted_labels.hpp"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -9,11 +14,43 @@
 
 namespace {
 
-constexpr int TextFlags = Qt::AlignTop | Qt::TextExpandTabs;
-
-QSize MeasuredSize(const QFont& font, const QString& text)
+QStringList Lines(const QString& text)
 {
-    return QFontMetrics(font).size(Qt::TextExpandTabs, DisplayText(text));
+    return DisplayText(text).split(QLatin1Char('\n'));
+}
+
+// Tahoma's bold face is drawn no heavier than its regular one from 19 pixels up, so at
+// those sizes the window thickens Tahoma's glyphs by an outline of its own. Glyphs from the
+// fallback face (Hangul) have a real bold and are drawn as they come.
+constexpr int ThickenFromPixels = 19;
+
+bool NeedsThickening(const QFont& font)
+{
+    return font.bold() && font.pixelSize() >= ThickenFromPixels;
+}
+
+void DrawThickenedLine(QPainter& painter, const QString& line, const PaintedLabel& label, const QPointF& baseline)
+{
+    QTextLayout layout(line, label.font);
+    layout.beginLayout();
+    const QTextLine textLine = layout.createLine();
+    layout.endLayout();
+    const QPointF origin(baseline.x(), baseline.y() - textLine.ascent());
+    const QPen outline(label.color, label.font.pixelSize() / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        if (face.familyName() != label.font.family()) {
+            painter.drawGlyphRun(origin, run);
+            continue;
+        }
+        QPainterPath path;
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            path.addPath(face.pathForGlyph(glyphs[i]).translated(origin + positions[i]));
+        painter.fillPath(path, label.color);
+        painter.strokePath(path, outline);
+    }
 }
 
 }  // namespace
@@ -24,6 +61,43 @@ QString DisplayText(const QString& text)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return lines;
+}
+
+void DrawLabelText(QPainter& painter, const PaintedLabel& label, qreal devicePixelRatio)
+{
+    const QFontMetricsF metrics(label.font);
+    const LineMetrics pitch = WindowsLineMetrics(label.font, devicePixelRatio);
+    const bool centred = label.control->alignment == layout::Alignment::Center;
+    const bool thicken = NeedsThickening(label.font);
+    painter.save();
+    painter.setFont(label.font);
+    painter.setPen(label.color);
+    painter.setRenderHint(QPainter::Antialiasing, thicken);
+    qreal top = label.box.top();
+    for (const QString& line : Lines(label.text)) {
+        // A centred text wider than its box overflows both sides equally.
+        const qreal left = centred ? label.box.left() + (label.box.width() - metrics.horizontalAdvance(line)) / 2
+                                   : label.box.left();
+        const QPointF baseline(left, top + pitch.ascent);
+        if (thicken)
+            DrawThickenedLine(painter, line, label, baseline);
+        else
+            painter.drawText(baseline, line);
+        top += pitch.height;
+    }
+    painter.restore();
+}
+
+// As wide as the widest line, as high as all lines together.
+QSize PaintedLabels::MeasuredSize(const QFont& font, const QString& text) const
+{
+    const QFontMetricsF metrics(font);
+    const QStringList lines = Lines(text);
+    qreal widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const qreal height = static_cast<qreal>(lines.size()) * WindowsLineMetrics(font, devicePixelRatio_).height;
+    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height))};
 }
 
 void PaintedLabels::Add(const layout::Control& control)
@@ -55,13 +129,7 @@ void PaintedLabels::Paint(QPainter& painter, const QRect& dirty) const
             continue;
         painter.save();
         painter.setClipRect(label.box);
-        painter.setFont(label.font);
-        painter.setPen(label.color);
-        // A centred text wider than its box overflows both sides equally, so the clip
-        // cuts the same amount off each end.
-        const int horizontal =
-            label.control->alignment == layout::Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-        painter.drawText(label.box, horizontal | TextFlags, DisplayText(label.text));
+        DrawLabelText(painter, label, devicePixelRatio_);
         painter.restore();
     }
 }

@@ -19,9 +19,11 @@ struct PaintedLabel {
     QRect box;
 };
 
-// The labels of the window in creation order, which is their painting order.
+// The labels of the window in creation order, which is their painting order. Labels measure
+// their text in whole device pixels of a screen of the given ratio.
 class PaintedLabels {
 public:
+    explicit PaintedLabels(qreal devicePixelRatio) : devicePixelRatio_(devicePixelRatio) {}
     void Add(const layout::Control& control);
     // Sets a label's text; an auto-size label takes the size of its new text.
     // Returns the area to repaint, old and new box together.
@@ -33,8 +35,15 @@ public:
     std::size_t IndexOf(std::string_view name) const;
 
 private:
+    QSize MeasuredSize(const QFont& font, const QString& text) const;
+
+    qreal devicePixelRatio_;
     std::vector<PaintedLabel> labels_;
 };
 
 // The text as drawn: each line break of the caption starts a new line.
 QString DisplayText(const QString& text);
+
+// Draws a label's text at its box, unclipped: each line at the face's line pitch, left-aligned
+// or centred on the box according to the label.
+void DrawLabelText(QPainter& painter, const PaintedLabel& label, qreal devicePixelRatio);

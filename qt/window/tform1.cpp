@@ -69,7 +69,7 @@ const PaintedLabels& LabelsOf(QObject* form)
 }  // namespace
 
 TForm1::TForm1(FormServices services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services))
+    : QWidget(parent), services_(std::move(services)), labels_(devicePixelRatioF())
 {
     RegisterWindowFonts();
     InstallFormAccessibleFactory("TForm1", LabelsOf);
@@ -171,8 +171,9 @@ void TForm1::WireHandlers()
         {layout::Handler::edt12Click, &TForm1::edt12Click},
     }};
     for (const auto& [control, widget] : widgets_) {
+        const layout::Handler wanted = control->handler;
         const auto bound = std::find_if(handlers.begin(), handlers.end(),
-                                        [&](const auto& entry) { return entry.first == control->handler; });
+                                        [wanted](const auto& entry) { return entry.first == wanted; });
         if (bound == handlers.end())
             continue;
         const HandlerMember handler = bound->second;

@@ -11,8 +11,6 @@
 #include "qt/window/form_services.hpp"
 #include "qt/window/painted_labels.hpp"
 
-class CommandButton;
-class FieldEdit;
 class QLineEdit;
 class LiveControls;
 

@@ -1,6 +1,9 @@
 #include "qt/window/window_fonts.hpp"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QRawFont>
+#include <cmath>
 
 namespace {
 
@@ -9,6 +12,11 @@ constexpr const char* TahomaFiles[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
+
+quint16 BigEndian16(const QByteArray& table, qsizetype offset)
+{
+    return static_cast<quint16>((static_cast<quint8>(table[offset]) << 8) | static_cast<quint8>(table[offset + 1]));
+}
 
 }  // namespace
 
@@ -34,4 +42,20 @@ QColor ToQColor(layout::Color color)
 {
     const layout::Rgb rgb = layout::ToRgb(color);
     return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+LineMetrics WindowsLineMetrics(const QFont& font, qreal devicePixelRatio)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray os2 = face.fontTable("OS/2");
+    const QByteArray head = face.fontTable("head");
+    // usWinAscent and usWinDescent at 74 and 76 of OS/2, unitsPerEm at 18 of head.
+    if (os2.size() < 78 || head.size() < 20 || BigEndian16(head, 18) == 0) {
+        const QFontMetrics metrics(font);
+        return {qreal(metrics.ascent()), qreal(metrics.height())};
+    }
+    const qreal devicePixelsPerUnit = face.pixelSize() * devicePixelRatio / BigEndian16(head, 18);
+    const qreal ascent = std::round(BigEndian16(os2, 74) * devicePixelsPerUnit);
+    const qreal descent = std::round(BigEndian16(os2, 76) * devicePixelsPerUnit);
+    return {ascent / devicePixelRatio, (ascent + descent) / devicePixelRatio};
 }
