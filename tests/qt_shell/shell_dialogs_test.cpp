@@ -1,5 +1,6 @@
 // Both dialogs and the application object, on the offscreen platform with a Korean user
 // whose numbers follow German conventions (the test's environment sets LANG and LC_NUMERIC).
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -131,6 +132,19 @@ private slots:
         auto* app = static_cast<Application*>(QCoreApplication::instance());
         QCOMPARE(app->title(), "shell_dialogs_test");
         QCOMPARE(app->title(), ApplicationTitle(QCoreApplication::applicationFilePath()));
+    }
+
+    // Our own 32 by 32 picture in 16 colours on a transparent surround, as every window's icon.
+    void applicationIcon()
+    {
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        const QImage icon(QStringLiteral(":/harnvel/harnvel.png"));
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(icon.format(), QImage::Format_Indexed8);
+        QVERIFY(icon.colorCount() <= 16);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+        QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
     }
 
     void errorDialog_data()
