@@ -71,7 +71,7 @@ LeadingDigits ScaledDigits(Extended magnitude)
 {
     const auto [significand, exponent] = MagnitudeOf(magnitude);
     const int binaryExponent = exponent + 63 - std::countl_zero(significand);
-    // floor(binaryExponent × log10 2), exact or one too small over the whole extended range
+    // About floor(log10 of the magnitude), off by two at most; the loop below settles it.
     int decimalExponent = static_cast<int>((int64_t{binaryExponent} * 78913) >> 18);
     const auto scale = [&] {
         ArithmeticFlags flags;  // a magnitude brought to 18 digits neither overflows nor vanishes
@@ -80,8 +80,8 @@ LeadingDigits ScaledDigits(Extended magnitude)
     const Extended lowest = ExtendedFromUint64(TenTo17);
     const Extended highest = ExtendedFromUint64(TenTo18);
     Extended scaled = scale();
-    // The estimate may be one too small, and a rounding may cross a power of ten; a
-    // value that then lands a hair below 10^17 still rounds to 10^17 below.
+    // A scaling that rounds across a power of ten may swing back once; the value then
+    // lies a hair below 10^17 and still rounds to 10^17 below.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int step = scaled >= highest ? 1 : scaled < lowest ? -1 : 0;
         if (step == 0)
