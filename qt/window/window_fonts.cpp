@@ -13,6 +13,13 @@ constexpr const char* TahomaFiles[] = {
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
+// The window's Hangul, cut at build time from fonts-nanum's NanumGothic faces.
+constexpr const char* HangulFamily = "Harnvel Hangul";
+constexpr const char* HangulResources[] = {
+    ":/fonts/NanumGothicCut.ttf",
+    ":/fonts/NanumGothicBoldCut.ttf",
+};
+
 quint16 BigEndian16(const QByteArray& table, qsizetype offset)
 {
     return static_cast<quint16>((static_cast<quint8>(table[offset]) << 8) | static_cast<quint8>(table[offset + 1]));
@@ -25,6 +32,10 @@ void RegisterWindowFonts()
     static const bool registered = [] {
         for (const char* file : TahomaFiles)
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        for (const char* resource : HangulResources)
+            QFontDatabase::addApplicationFont(QString::fromLatin1(resource));
+        // Tried before fontconfig's fallback, which would open a whole CJK font.
+        QFont::insertSubstitution(QStringLiteral("Tahoma"), QString::fromLatin1(HangulFamily));
         return true;
     }();
     (void)registered;

@@ -6,8 +6,9 @@
 #include "layout/control.hpp"
 
 // Makes the Tahoma faces that the layout names known to Qt. Debian's copies lie in a
-// folder fontconfig does not search. Characters Tahoma lacks, Hangul among them, come
-// from fontconfig's fallback. Safe to call more than once.
+// folder fontconfig does not search. The Hangul of the window's captions, which Tahoma
+// lacks, comes from a small cut of NanumGothic built into the program; other characters
+// Tahoma lacks come from fontconfig's fallback. Safe to call more than once.
 void RegisterWindowFonts();
 
 // A layout font as Qt draws it: a height of -11 is a pixel size of 11.
