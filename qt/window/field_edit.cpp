@@ -22,8 +22,8 @@ FieldEdit::FieldEdit(bool numbersOnly, QWidget* parent) : QLineEdit(parent), num
 {
 }
 
-// A typed character is text the key would insert; shortcuts and control keys carry none
-// that prints. Pasted text never comes this way, so it is not filtered.
+// A typed character is text the key would insert. Pasted text never comes this way, so it
+// is not filtered.
 bool FieldEdit::RefusesTyped(const QString& text) const
 {
     return numbersOnly_ && !text.isEmpty() && text.at(0).isPrint() && !IsAsciiDigits(text);
@@ -31,8 +31,12 @@ bool FieldEdit::RefusesTyped(const QString& text) const
 
 void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (!shortcut && RefusesTyped(event->text())) {
+    // Ctrl or Alt alone make a shortcut (Ctrl+V pastes); AltGr, which some set-ups report
+    // as Ctrl+Alt, types a character.
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool typing = held == Qt::NoModifier || held == (Qt::ControlModifier | Qt::AltModifier);
+    if (typing && RefusesTyped(event->text())) {
         event->accept();
         return;
     }

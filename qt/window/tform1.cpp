@@ -40,6 +40,11 @@ QString ToQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString ToQString(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 // A border of one plain pixel instead of a sunken edge; the colours come from the layout.
 QString FieldStyle(const layout::Control& control)
 {
@@ -84,9 +89,9 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     for (const layout::Control& control : layout::Controls) {
         switch (control.kind) {
         case layout::Kind::Picture:
-            if (!picture_.load(QStringLiteral(":/") + QString::fromLatin1(control.picture.data(),
-                                                                        static_cast<qsizetype>(control.picture.size()))))
+            if (!picture_.load(QStringLiteral(":/") + ToQString(control.picture)))
                 throw std::runtime_error("the background picture cannot be read");
+            pictureAt_ = QPoint(control.left, control.top);
             break;
         case layout::Kind::Label:
             labels_.Add(control);
@@ -112,7 +117,7 @@ TForm1::~TForm1() = default;
 void TForm1::AddField(const layout::Control& control)
 {
     auto* field = new FieldEdit(control.numbersOnly, this);
-    field->setObjectName(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
+    field->setObjectName(ToQString(control.name));
     field->setGeometry(control.left, control.top, control.width, control.height);
     field->setFont(ToQFont(control.font));
     field->setStyleSheet(FieldStyle(control));
@@ -128,7 +133,7 @@ void TForm1::AddField(const layout::Control& control)
 void TForm1::AddButton(const layout::Control& control)
 {
     auto* button = new CommandButton(this);
-    button->setObjectName(QString::fromLatin1(control.name.data(), static_cast<qsizetype>(control.name.size())));
+    button->setObjectName(ToQString(control.name));
     button->setGeometry(control.left, control.top, control.width, control.height);
     button->setText(ToQString(control.caption));
     button->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -229,7 +234,7 @@ void TForm1::paintEvent(QPaintEvent* event)
     // The picture keeps its natural size in device pixels, also on a denser screen.
     QPixmap picture = picture_;
     picture.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(pictureAt_, picture);
     labels_.Paint(painter, event->rect());
 }
 

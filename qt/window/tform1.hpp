@@ -63,6 +63,7 @@ private:
 
     FormServices services_;
     QPixmap picture_;
+    QPoint pictureAt_;
     PaintedLabels labels_;
     std::array<QLineEdit*, 12> fields_{};
     // The fields and buttons with the layout's control each was made from.

@@ -63,7 +63,7 @@ private slots:
         QTest::newRow("closing parenthesis") << "(x)" << "(x)" << "(x).";
         QTest::newRow("exclamation mark") << "Stop!" << "Stop!" << "Stop!.";
         QTest::newRow("apostrophe") << "'a'" << "'a'" << "'a'.";
-        QTest::newRow("hyphen, comma, plus") << "a-" << "a-" << "a-.";
+        QTest::newRow("hyphen") << "a-" << "a-" << "a-.";
         QTest::newRow("comma") << "a," << "a," << "a,.";
         QTest::newRow("plus") << "a+" << "a+" << "a+.";
         QTest::newRow("slash is above the full stop") << "a/" << "a/." << "a/.";

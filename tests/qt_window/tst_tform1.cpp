@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPainter>
@@ -96,7 +97,8 @@ private slots:
     void resetButtonsKeepResultsAndFocus();
     void calculateShowsTheWorkedExample();
     void tooLongResultIsCutAtBothEnds();
-    void emptyFieldReachesTheErrorDialogAndTheWindowWorksOn();
+    void failuresReachTheErrorDialogAndTheWindowWorksOn_data();
+    void failuresReachTheErrorDialogAndTheWindowWorksOn();
     void criticalChanceMessageFindsTheResultsWritten();
 
 private:
@@ -615,7 +617,7 @@ void TForm1Test::clicksIntoAField()
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
-enum class Input { Type, Paste, Compose };
+enum class Input { Type, TypeWithAltGr, Paste, Compose };
 Q_DECLARE_METATYPE(Input)
 
 void TForm1Test::typingAndPasting_data()
@@ -630,6 +632,7 @@ void TForm1Test::typingAndPasting_data()
     QTest::newRow("four digits into edt7") << "edt7" << Input::Type << "12345" << "1234";
     QTest::newRow("four digits into edt12") << "edt12" << Input::Type << "99999" << "9999";
     QTest::newRow("sign, point and letter refused") << "edt10" << Input::Type << "-1.5a" << "15";
+    QTest::newRow("a character typed with AltGr refused") << "edt4" << Input::TypeWithAltGr << "@" << "";
     QTest::newRow("edt9 takes any character") << "edt9" << Input::Type << "-1.5a" << "-1.5a";
     QTest::newRow("edt9 takes five") << "edt9" << Input::Type << "abcdefg" << "abcde";
     QTest::newRow("pasting is not filtered") << "edt1" << Input::Paste << "-1.5" << "-1.5";
@@ -655,6 +658,14 @@ void TForm1Test::typingAndPasting()
     case Input::Type:
         QTest::keyClicks(edit, text);
         break;
+    case Input::TypeWithAltGr:
+        // Some keyboard set-ups report AltGr as Ctrl+Alt.
+    {
+        edit->del();
+        QKeyEvent altGr(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, text);
+        QApplication::sendEvent(edit, &altGr);
+        break;
+    }
     case Input::Paste:
         QApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -771,31 +782,64 @@ void TForm1Test::tooLongResultIsCutAtBothEnds()
     }
 }
 
-void TForm1Test::emptyFieldReachesTheErrorDialogAndTheWindowWorksOn()
+void TForm1Test::failuresReachTheErrorDialogAndTheWindowWorksOn_data()
 {
+    QTest::addColumn<QStringList>("texts");  // name, text, name, text, ... over the worked example
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("results");
+
+    const QStringList largest = {"edt1", "99999", "edt2", "99999", "edt3", "999999", "edt4", "99999",
+                                 "edt5", "99999", "edt6", "99999", "edt7", "9999",   "edt8", "9999",
+                                 "edt10", "99999", "edt11", "9999", "edt12", "9999"};
+    QTest::newRow("empty edt1, edt9 above 100 left alone")
+        << QStringList{"edt1", "", "edt9", "150"} << "EConvertError" << "'' is not a valid floating point value"
+        << WorkedResults;
+    QTest::newRow("every field at its largest") << largest << "EInvalidOp" << "Invalid floating point operation"
+                                                << WorkedResults;
+    QTest::newRow("minimum written before the maximum fails")
+        << (largest + QStringList{"edt1", "0", "edt4", "0"}) << "EInvalidOp" << "Invalid floating point operation"
+        << QStringList{"0", "5738", "5060", "7337"};
+    QTest::newRow("pasted exponent beyond a double") << QStringList{"edt1", "1e999", "edt2", "1e999"} << "EOverflow"
+                                                     << "Floating point overflow" << WorkedResults;
+}
+
+// A failure that leaves the calculation reaches the error dialog as itself, with every text
+// written before it in place, and the calculator works on.
+void TForm1Test::failuresReachTheErrorDialogAndTheWindowWorksOn()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QFETCH(QStringList, results);
     TypeWorkedExample();
     QTest::mouseClick(Button("btn2"), Qt::LeftButton);
-    Field("edt1")->clear();
-    Field("edt9")->setText(QStringLiteral("150"));
+    QCOMPARE(Results(), WorkedResults);
+    QMap<QString, QString> typed;  // a later pair wins, as typing again would
+    for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
+        typed[texts[i]] = texts[i + 1];
+    for (auto at = typed.cbegin(); at != typed.cend(); ++at)
+        Field(at.key().toLatin1().constData())->setText(at.value());
 
     QTest::mouseClick(Button("btn2"), Qt::LeftButton);
 
     QCOMPARE(failures_.size(), 1u);
     try {
         std::rethrow_exception(failures_.front());
-    } catch (const calc::EConvertError& error) {
-        QCOMPARE(Q(error.Message()), QStringLiteral("'' is not a valid floating point value"));
+    } catch (const calc::Exception& error) {
+        QCOMPARE(QString::fromLatin1(error.ClassName()), kind);
+        QCOMPARE(Q(error.Message()), message);
     } catch (...) {
-        QFAIL("the failure must reach the dialog as EConvertError");
+        QFAIL("the failure must reach the dialog as the calculation's own error");
     }
-    QCOMPARE(resultsAtFailure_.front(), WorkedResults);
-    QCOMPARE(Results(), WorkedResults);
-    QCOMPARE(Field("edt9")->text(), QStringLiteral("150"));
+    QCOMPARE(resultsAtFailure_.front(), results);
+    QCOMPARE(Results(), results);
     QVERIFY(messages_.isEmpty());
+    for (auto at = typed.cbegin(); at != typed.cend(); ++at)
+        QCOMPARE(Field(at.key().toLatin1().constData())->text(), at.value());
 
     // The calculator works on.
-    Field("edt1")->setText(QStringLiteral("45"));
-    Field("edt9")->setText(QStringLiteral("30"));
+    TypeWorkedExample();
     QTest::mouseClick(Button("btn2"), Qt::LeftButton);
     QCOMPARE(failures_.size(), 1u);
     QCOMPARE(Results(), WorkedResults);
