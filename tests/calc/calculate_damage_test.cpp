@@ -244,8 +244,8 @@ TEST_F(CalculateDamageTest, BaseStageErrorsLeaveUncaughtKeepingEarlierWrites)
         {"skill product beyond the extended range",
          With(WorkedExample, {{Field::edt1, u"1e300"}, {Field::edt6, u"1e4900"}}), "EOverflow", overflow, {}},
         {"minimum beyond 64 bits", With(Largest, {{Field::edt9, u"500"}}), "EInvalidOp", invalid, {}},
-        {"maximum beyond 64 bits, minimum already shown", With(Largest, {{Field::edt1, u"0"}, {Field::edt4, u"0"}}), "EInvalidOp", invalid,
-         {{Field::lbl17, u"0"}}},
+        {"maximum beyond 64 bits, minimum already shown",
+         With(Largest, {{Field::edt1, u"0"}, {Field::edt4, u"0"}}), "EInvalidOp", invalid, {{Field::lbl17, u"0"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
