@@ -97,6 +97,12 @@ public:
 
     Extended Value() const { return inExtended_ ? value_ : ExtendedFromUint64(exact_); }
 
+    // The integer while it is still held exactly.
+    std::optional<uint64_t> Exact() const
+    {
+        return inExtended_ ? std::nullopt : std::optional<uint64_t>(exact_);
+    }
+
 private:
     static Extended Ten() { return ExtendedFromUint64(10); }
 
@@ -104,6 +110,21 @@ private:
     bool inExtended_ = false;
     Extended value_;
 };
+
+// Scaling up by 10^p for p below 20 is one multiplication by an exact power; when the
+// product stays below 2^64 it is exact too, and integer arithmetic gives the same value faster.
+Extended Scale(const DigitReader& reader, int64_t p, ArithmeticFlags& flags)
+{
+    const std::optional<uint64_t> exact = reader.Exact();
+    if (exact && p > 0 && p < 20) {
+        uint64_t power = 1;
+        for (int64_t i = 0; i < p; ++i)
+            power *= 10;
+        if (*exact <= std::numeric_limits<uint64_t>::max() / power)
+            return ExtendedFromUint64(*exact * power);
+    }
+    return ScaleByPowerOfTen(reader.Value(), p, flags);
+}
 
 }  // namespace
 
@@ -118,11 +139,10 @@ Extended ParseNumber(std::u16string_view text, const TFormatSettings& settings)
     reader.Read(parts->integerDigits, flags);
     if (!flags.overflow)
         reader.Read(parts->fractionDigits, flags);
-    Extended value = reader.Value();
-    if (!flags.overflow) {
-        const int64_t p = parts->exponent - static_cast<int64_t>(parts->fractionDigits.size());
-        value = ScaleByPowerOfTen(value, p, flags);
-    }
+    if (flags.overflow)
+        throw EConvertError::NotAFloat(text);
+    const int64_t p = parts->exponent - static_cast<int64_t>(parts->fractionDigits.size());
+    const Extended value = Scale(reader, p, flags);
     if (flags.overflow)
         throw EConvertError::NotAFloat(text);
     return parts->negative ? Negate(value) : value;

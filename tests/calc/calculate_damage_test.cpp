@@ -123,15 +123,15 @@ protected:
 TEST_F(CalculateDamageTest, WorkedExampleStepByStep)
 {
     Enter(WorkedExample);
-    MinDamage = MaxDamage = AvgDamage = -1;  // step 1 must clear what an earlier run left
+    MinDamage = MaxDamage = AvgDamage = -1;  // a run first clears what an earlier one left
     Run();
 
     std::vector<Figures> states;
     for (const Event& event : texts.events)
         if (states.empty() || !(states.back() == event.figures))
             states.push_back(event.figures);
-    // The figures as the run's reads and writes see them: steps 2 and 3 are apart, then
-    // 4 with 5, 6 with 7, 10 and 15.
+    // The figures as the run's reads and writes see them: the two sums one after the other,
+    // then both main-stat products, both skill products, the average, the expected figure.
     const std::vector<Figures> expected = {
         {0, 0, 0},
         {55, 0, 0},
@@ -239,13 +239,13 @@ TEST_F(CalculateDamageTest, BaseStageErrorsLeaveUncaughtKeepingEarlierWrites)
          "EConvertError", u"' x ' is not a valid floating point value", {}},
         {"race bonus before crit chance", With(WorkedExample, {{Field::edt12, u"1 2"}, {Field::edt9, u"q"}}),
          "EConvertError", u"'1 2' is not a valid floating point value", {}},
-        {"beyond the double range at step 2", With(WorkedExample, {{Field::edt1, u"9E999"}}), "EOverflow", overflow,
+        {"weapon low beyond the double range", With(WorkedExample, {{Field::edt1, u"9E999"}}), "EOverflow", overflow,
          {}},
-        {"beyond the extended range inside step 6",
+        {"skill product beyond the extended range",
          With(WorkedExample, {{Field::edt1, u"1e300"}, {Field::edt6, u"1e4900"}}), "EOverflow", overflow, {}},
-        {"64-bit limit at step 8", With(Largest, {{Field::edt9, u"500"}}), "EInvalidOp", invalid, {}},
-        {"64-bit limit at step 9", With(Largest, {{Field::edt1, u"0"}, {Field::edt4, u"0"}}), "EInvalidOp", invalid,
-         {{Field::lbl17, u"0"}}},
+        {"minimum beyond 64 bits", With(Largest, {{Field::edt9, u"500"}}), "EInvalidOp", invalid, {}},
+        {"maximum beyond 64 bits, minimum already shown",
+         With(Largest, {{Field::edt1, u"0"}, {Field::edt4, u"0"}}), "EInvalidOp", invalid, {{Field::lbl17, u"0"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -97,6 +97,11 @@ TEST(ParseNumber, ReadsIntegersExactlyBelow2To64AndRoundsToEvenAbove)
             {u"18446744073709551617", TwoTo64},               // tie: the even neighbour
             {u"18446744073709551619", Sum(TwoTo64, Whole(4))},  // tie: the even neighbour
             {u"00000000000000000000000000018446744073709551615", Sum(twoTo64Minus2, Whole(1))},
+            // Scaled up across 2^64 by the exponent rather than by digits.
+            {u"1844674407370955161e1", Sum(twoTo64Minus2, Whole(-4))},
+            {u"1844674407370955162e1", Sum(TwoTo64, Whole(4))},
+            {u"18446744073709551.63e3", Sum(TwoTo64, Whole(14))},
+            {u"3689348814741910325e1", Sum(Product(TwoTo64, Whole(2)), Whole(16))},  // tie: the even neighbour
         },
         Point);
 }
