@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -18,8 +19,34 @@ bool IsAsciiDigits(const QString& text)
 
 }  // namespace
 
-FieldEdit::FieldEdit(bool numbersOnly, QWidget* parent) : QLineEdit(parent), numbersOnly_(numbersOnly)
+namespace {
+
+const QColor BorderColor(0x7a, 0x7a, 0x7a);
+
+}  // namespace
+
+FieldEdit::FieldEdit(bool numbersOnly, const QColor& background, const QColor& text, QWidget* parent)
+    : QLineEdit(parent), numbersOnly_(numbersOnly)
 {
+    // A palette and a painted border instead of a style sheet: the style-sheet style costs
+    // start-up time and memory for what is one line of drawing.
+    QPalette colors = palette();
+    colors.setColor(QPalette::Base, background);
+    colors.setColor(QPalette::Window, background);
+    colors.setColor(QPalette::Text, text);
+    colors.setColor(QPalette::WindowText, text);
+    setPalette(colors);
+    setFrame(false);
+    // The text lies within the border, without padding.
+    setTextMargins(1, 1, 1, 1);
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(BorderColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 // A typed character is text the key would insert. Pasted text never comes this way, so it

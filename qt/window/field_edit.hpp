@@ -3,12 +3,13 @@
 #include <QLineEdit>
 
 // An input field: digits only when asked, its whole text selected on entry by the keyboard,
-// and a click signal raised only after the field's own release handling.
+// and a click signal raised only after the field's own release handling. Drawn flat: its
+// background colour with a plain one-pixel border instead of the style's sunken frame.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit FieldEdit(bool numbersOnly, QWidget* parent = nullptr);
+    FieldEdit(bool numbersOnly, const QColor& background, const QColor& text, QWidget* parent = nullptr);
 
 signals:
     // A left press and release inside this field's client area, not the second press of a double-click.
@@ -22,6 +23,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool RefusesTyped(const QString& text) const;

@@ -45,14 +45,6 @@ QString ToQString(std::string_view name)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// A border of one plain pixel instead of a sunken edge; the colours come from the layout.
-QString FieldStyle(const layout::Control& control)
-{
-    return QStringLiteral("FieldEdit { background-color: %1; color: %2; border: 1px solid #7a7a7a;"
-                          " padding: 0px; margin: 0px; }")
-        .arg(ToQColor(control.color).name(), ToQColor(control.font.color).name());
-}
-
 Qt::WindowFlags FrameFlags(const layout::WindowSettings& window)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -116,11 +108,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::AddField(const layout::Control& control)
 {
-    auto* field = new FieldEdit(control.numbersOnly, this);
+    auto* field = new FieldEdit(control.numbersOnly, ToQColor(control.color), ToQColor(control.font.color), this);
     field->setObjectName(ToQString(control.name));
     field->setGeometry(control.left, control.top, control.width, control.height);
     field->setFont(ToQFont(control.font));
-    field->setStyleSheet(FieldStyle(control));
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(control.maxLength);
     field->setText(ToQString(control.caption));
