@@ -17,10 +17,6 @@ bool IsAsciiDigits(const QString& text)
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 const QColor BorderColor(0x7a, 0x7a, 0x7a);
 
 }  // namespace
