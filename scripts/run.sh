@@ -31,7 +31,9 @@ trap 'stop; exit 130' INT TERM
 trap stop EXIT
 
 # Xvfb picks a free display number itself and reports it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number_file" 2>/dev/null &
+# Both children run in sessions of their own, so Ctrl+C reaches only this script, which
+# then closes the calculator before its display goes away.
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number_file" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 200); do [[ -s "$number_file" ]] && break; sleep 0.05; done
 [[ -s "$number_file" ]] || { echo "The virtual X server did not start." >&2; exit 1; }
@@ -39,7 +41,7 @@ export DISPLAY=":$(head -n1 "$number_file")"
 
 # No session bus comes with the virtual display; without this, libdbus would start one of
 # its own that outlives the calculator.
-DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" QT_QPA_PLATFORM=xcb "$program" &
+DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}" QT_QPA_PLATFORM=xcb setsid "$program" &
 app_pid=$!
 window=""
 for _ in $(seq 100); do
