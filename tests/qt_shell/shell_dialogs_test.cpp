@@ -20,19 +20,9 @@
 #include "qt/shell/error_dialog.hpp"
 #include "qt/shell/message_dialog.hpp"
 
-Q_DECLARE_METATYPE(std::exception_ptr)
+#include "thrown.hpp"
 
 namespace {
-
-std::exception_ptr Thrown(auto&& raise)
-{
-    try {
-        raise();
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
 
 // Runs inspect on the next modal message box once it is open; inspect must dismiss it.
 // Whether it really went away is recorded, and a box left open is closed so no test hangs.

@@ -11,21 +11,7 @@
 #include "qt/shell/locale_format_settings.hpp"
 #include "qt/shell/startup_failure.hpp"
 
-Q_DECLARE_METATYPE(std::exception_ptr)
-
-namespace {
-
-std::exception_ptr Thrown(auto&& raise)
-{
-    try {
-        raise();
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
-}  // namespace
+#include "thrown.hpp"
 
 class ShellRulesTest : public QObject {
     Q_OBJECT
