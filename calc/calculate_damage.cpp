@@ -20,36 +20,20 @@ namespace {
 
 // Every operation of the formula is rounded in the extended format, and an overflow
 // fails at once, as the hardware raises it with the overflow exception unmasked.
-Extended Checked(Extended result, const ArithmeticFlags& flags)
+template <Extended (*Operation)(Extended, Extended, ArithmeticFlags&)>
+Extended Checked(Extended a, Extended b)
 {
+    ArithmeticFlags flags;
+    const Extended result = Operation(a, b, flags);
     if (flags.overflow)
         throw EOverflow();
     return result;
 }
 
-Extended Plus(Extended a, Extended b)
-{
-    ArithmeticFlags flags;
-    return Checked(Add(a, b, flags), flags);
-}
-
-Extended Minus(Extended a, Extended b)
-{
-    ArithmeticFlags flags;
-    return Checked(Subtract(a, b, flags), flags);
-}
-
-Extended Times(Extended a, Extended b)
-{
-    ArithmeticFlags flags;
-    return Checked(Multiply(a, b, flags), flags);
-}
-
-Extended Over(Extended a, Extended b)
-{
-    ArithmeticFlags flags;
-    return Checked(Divide(a, b, flags), flags);
-}
+constexpr auto Plus = Checked<Add>;
+constexpr auto Minus = Checked<Subtract>;
+constexpr auto Times = Checked<Multiply>;
+constexpr auto Over = Checked<Divide>;
 
 // Storing into a figure rounds to the nearest double; beyond the double range it fails.
 void Assign(double& figure, Extended value)

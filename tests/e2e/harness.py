@@ -144,6 +144,19 @@ def calculator_window(process):
         (a for a in descendants(application) if a.getRole() == pyatspi.ROLE_FRAME), None))
 
 
+def window_controls(frame):
+    """The window's accessible controls, and those looked up by name and by description."""
+    controls = list(descendants(frame))
+    by_name = {a.name: a for a in controls}
+    by_description = {a.description: a for a in controls if a.description}
+    return controls, by_name, by_description
+
+
+def calculate_button(controls):
+    import pyatspi
+    return next(a for a in controls if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "계산")
+
+
 def screenshot(path):
     subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", str(path)], check=True)
 

@@ -47,10 +47,8 @@ def main(binary, artefacts):
     try:
         application, frame = harness.calculator_window(harnvel)
         assert frame.name == harness.CAPTION, f"window caption {frame.name!r}"
-        controls = list(harness.descendants(frame))
-        by_name = {a.name: a for a in controls}
-        by_description = {a.description: a for a in controls if a.description}
-        calculate = next(a for a in controls if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "계산")
+        controls, by_name, by_description = harness.window_controls(frame)
+        calculate = harness.calculate_button(controls)
         results = ["최소 데미지 결과", "최대 데미지 결과", "평균 데미지 결과", "1회 공격시 기대 평균 데미지 결과"]
 
         # An empty first field: the application error dialog, results untouched.

@@ -39,15 +39,11 @@ EXPECTED = {
 
 
 def main(binary, artefacts):
-    import pyatspi
-
     harnvel = harness.start_calculator(binary)
     try:
         _, frame = harness.calculator_window(harnvel)
         assert frame.name == harness.CAPTION, f"window caption {frame.name!r}"
-        controls = list(harness.descendants(frame))
-        by_name = {a.name: a for a in controls}
-        by_description = {a.description: a for a in controls if a.description}
+        controls, by_name, by_description = harness.window_controls(frame)
 
         harness.click(by_name[TYPED[0][0]])
         for index, (name, figure) in enumerate(TYPED):
@@ -56,7 +52,7 @@ def main(binary, artefacts):
             harness.xdotool("type", "--delay", "20", figure)
             harness.wait_for(f"{figure} in {name}", lambda: harness.text_of(by_name[name]) == figure, timeout=5)
 
-        harness.click(next(a for a in controls if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "계산"))
+        harness.click(harness.calculate_button(controls))
         last = list(EXPECTED)[-1]
         harness.wait_for("the expected figure", lambda: by_description[last].name == EXPECTED[last], timeout=5)
         shown = {description: by_description[description].name for description in EXPECTED}
