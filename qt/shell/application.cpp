@@ -3,11 +3,16 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 
 #include "application_title.hpp"
 #include "calc/format_settings.hpp"
 #include "error_dialog.hpp"
 #include "locale_format_settings.hpp"
+#include "qt/window/built_in_image.hpp"
+
+extern "C" const unsigned char harnvel_icon_pixels[];
+extern "C" const unsigned char harnvel_icon_pixels_end[];
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -15,7 +20,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Harnvel"));
     setApplicationVersion(QStringLiteral("3.0.0.0"));
     setDesktopFileName(QStringLiteral("org.harnvel.harnvel"));
-    setWindowIcon(QIcon(QStringLiteral(":/harnvel/harnvel.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInImage(harnvel_icon_pixels, harnvel_icon_pixels_end, {32, 32},
+                                                         QImage::Format_ARGB32_Premultiplied))));
 
     // The error dialog's OK button is captioned in the user's language by Qt's own texts.
     if (qtTranslator_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,6 +5,7 @@
 
 #include "application.hpp"
 #include "message_dialog.hpp"
+#include "qt/window/window_fonts.hpp"
 #include "session_end.hpp"
 #include "startup_failure.hpp"
 
@@ -25,6 +26,7 @@ int RunHarnvel(char* programName, const FormFactory& createForm)
     // The program takes no command line: Qt sees the program name only.
     int argc = 1;
     char* argv[] = {programName, nullptr};
+    StartReadingFontConfiguration();
     Application app(argc, argv);
 
     std::unique_ptr<SessionEnd> sessionEnd;

@@ -63,10 +63,9 @@ QString DisplayText(const QString& text)
     return lines;
 }
 
-void DrawLabelText(QPainter& painter, const PaintedLabel& label, qreal devicePixelRatio)
+void DrawLabelText(QPainter& painter, const PaintedLabel& label)
 {
     const QFontMetricsF metrics(label.font);
-    const LineMetrics pitch = WindowsLineMetrics(label.font, devicePixelRatio);
     const bool centred = label.control->alignment == layout::Alignment::Center;
     const bool thicken = NeedsThickening(label.font);
     painter.save();
@@ -78,26 +77,35 @@ void DrawLabelText(QPainter& painter, const PaintedLabel& label, qreal devicePix
         // A centred text wider than its box overflows both sides equally.
         const qreal left = centred ? label.box.left() + (label.box.width() - metrics.horizontalAdvance(line)) / 2
                                    : label.box.left();
-        const QPointF baseline(left, top + pitch.ascent);
+        const QPointF baseline(left, top + label.pitch.ascent);
         if (thicken)
             DrawThickenedLine(painter, line, label, baseline);
         else
             painter.drawText(baseline, line);
-        top += pitch.height;
+        top += label.pitch.height;
     }
     painter.restore();
 }
 
 // As wide as the widest line, as high as all lines together.
-QSize PaintedLabels::MeasuredSize(const QFont& font, const QString& text) const
+QSize PaintedLabels::MeasuredSize(const PaintedLabel& label) const
 {
-    const QFontMetricsF metrics(font);
-    const QStringList lines = Lines(text);
+    const QFontMetricsF metrics(label.font);
+    const QStringList lines = Lines(label.text);
     qreal widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const qreal height = static_cast<qreal>(lines.size()) * WindowsLineMetrics(font, devicePixelRatio_).height;
+    const qreal height = static_cast<qreal>(lines.size()) * label.pitch.height;
     return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height))};
+}
+
+LineMetrics PaintedLabels::PitchOf(const QFont& font)
+{
+    for (const auto& [known, pitch] : pitches_)
+        if (known == font)
+            return pitch;
+    pitches_.emplace_back(font, WindowsLineMetrics(font, devicePixelRatio_));
+    return pitches_.back().second;
 }
 
 void PaintedLabels::Add(const layout::Control& control)
@@ -106,9 +114,11 @@ void PaintedLabels::Add(const layout::Control& control)
                        QString::fromStdU16String(std::u16string(control.caption)),
                        ToQFont(control.font),
                        ToQColor(control.font.color),
-                       QRect(control.left, control.top, control.width, control.height)};
+                       QRect(control.left, control.top, control.width, control.height),
+                       {}};
+    label.pitch = PitchOf(label.font);
     if (control.autoSize)
-        label.box.setSize(MeasuredSize(label.font, label.text));
+        label.box.setSize(MeasuredSize(label));
     labels_.push_back(label);
 }
 
@@ -118,7 +128,7 @@ QRect PaintedLabels::SetText(std::size_t index, const QString& text)
     const QRect before = label.box;
     label.text = text;
     if (label.control->autoSize)
-        label.box.setSize(MeasuredSize(label.font, label.text));
+        label.box.setSize(MeasuredSize(label));
     return before.united(label.box);
 }
 
@@ -129,7 +139,7 @@ void PaintedLabels::Paint(QPainter& painter, const QRect& dirty) const
             continue;
         painter.save();
         painter.setClipRect(label.box);
-        DrawLabelText(painter, label, devicePixelRatio_);
+        DrawLabelText(painter, label);
         painter.restore();
     }
 }

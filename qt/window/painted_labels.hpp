@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout/control.hpp"
+#include "qt/window/window_fonts.hpp"
 
 class QPainter;
 
@@ -17,6 +18,7 @@ struct PaintedLabel {
     QFont font;
     QColor color;
     QRect box;
+    LineMetrics pitch;  // as Windows measures the face
 };
 
 // The labels of the window in creation order, which is their painting order. Labels measure
@@ -35,10 +37,13 @@ public:
     std::size_t IndexOf(std::string_view name) const;
 
 private:
-    QSize MeasuredSize(const QFont& font, const QString& text) const;
+    QSize MeasuredSize(const PaintedLabel& label) const;
+    LineMetrics PitchOf(const QFont& font);
 
     qreal devicePixelRatio_;
     std::vector<PaintedLabel> labels_;
+    // Few faces serve many labels, and reading a face's metrics is slow.
+    std::vector<std::pair<QFont, LineMetrics>> pitches_;
 };
 
 // The text as drawn: each line break of the caption starts a new line.
@@ -46,4 +51,4 @@ QString DisplayText(const QString& text);
 
 // Draws a label's text at its box, unclipped: each line at the face's line pitch, left-aligned
 // or centred on the box according to the label.
-void DrawLabelText(QPainter& painter, const PaintedLabel& label, qreal devicePixelRatio);
+void DrawLabelText(QPainter& painter, const PaintedLabel& label);

@@ -10,6 +10,7 @@
 
 #include "commands/commands.hpp"
 #include "layout/layout_table.hpp"
+#include "qt/window/built_in_image.hpp"
 #include "qt/window/command_button.hpp"
 #include "qt/window/desktop_center.hpp"
 #include "qt/window/field_edit.hpp"
@@ -81,8 +82,7 @@ TForm1::TForm1(FormServices services, QWidget* parent)
     for (const layout::Control& control : layout::Controls) {
         switch (control.kind) {
         case layout::Kind::Picture:
-            if (!picture_.load(QStringLiteral(":/") + ToQString(control.picture)))
-                throw std::runtime_error("the background picture cannot be read");
+            picture_ = BuiltInPicture(control);
             pictureAt_ = QPoint(control.left, control.top);
             break;
         case layout::Kind::Label:
@@ -221,11 +221,11 @@ void TForm1::SetResultText(Field field, const QString& text)
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), ToQColor(layout::Window.color));
     // The picture keeps its natural size in device pixels, also on a denser screen.
-    QPixmap picture = picture_;
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawPixmap(pictureAt_, picture);
+    const QRectF picture(pictureAt_, QSizeF(picture_.size()) / devicePixelRatioF());
+    for (const QRect& uncovered : QRegion(event->rect()).subtracted(picture.toRect()))
+        painter.fillRect(uncovered, ToQColor(layout::Window.color));
+    painter.drawImage(picture, picture_);
     labels_.Paint(painter, event->rect());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -62,7 +62,7 @@ private:
     void SetResultText(calc::Field field, const QString& text);
 
     FormServices services_;
-    QPixmap picture_;
+    QImage picture_;
     QPoint pictureAt_;
     PaintedLabels labels_;
     std::array<QLineEdit*, 12> fields_{};

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QRawFont>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr const char* HangulResources[] = {
     ":/fonts/NanumGothicBoldCut.ttf",
 };
 
+std::future<void> configurationRead;
+
 quint16 BigEndian16(const QByteArray& table, qsizetype offset)
 {
     return static_cast<quint16>((static_cast<quint8>(table[offset]) << 8) | static_cast<quint8>(table[offset + 1]));
@@ -27,9 +31,17 @@ quint16 BigEndian16(const QByteArray& table, qsizetype offset)
 
 }  // namespace
 
+void StartReadingFontConfiguration()
+{
+    configurationRead = std::async(std::launch::async, [] { FcInit(); });
+}
+
 void RegisterWindowFonts()
 {
     static const bool registered = [] {
+        // Qt reads the configuration itself if it is not read yet; both at once would read it twice.
+        if (configurationRead.valid())
+            configurationRead.get();
         for (const char* file : TahomaFiles)
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         for (const char* resource : HangulResources)

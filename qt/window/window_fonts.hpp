@@ -5,6 +5,11 @@
 
 #include "layout/control.hpp"
 
+// Starts reading the system's font configuration on a thread of its own, so that the
+// slowest step of start-up overlaps the connection to the display. Call it before the
+// application object exists; RegisterWindowFonts waits for it.
+void StartReadingFontConfiguration();
+
 // Makes the Tahoma faces that the layout names known to Qt. Debian's copies lie in a
 // folder fontconfig does not search. The Hangul of the window's captions, which Tahoma
 // lacks, comes from a small cut of NanumGothic built into the program; other characters

@@ -135,6 +135,10 @@ private slots:
         for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
             QCOMPARE(qAlpha(icon.pixel(corner)), 0);
         QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+        // The application shows the file's pixels, decoded when the program was built.
+        const QImage shown = QApplication::windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 icon.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void errorDialog_data()

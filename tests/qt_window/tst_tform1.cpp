@@ -262,7 +262,7 @@ void TForm1Test::labelsMeasureTheirTextAndKeepTheirPlace()
         QPainter painter(&ink);
         PaintedLabel moved = label;
         moved.box.moveTopLeft(margin);
-        DrawLabelText(painter, moved, ratio);
+        DrawLabelText(painter, moved);
     }
     QRect inked;  // in whole pixels of the layout
     for (int y = 0; y < ink.height(); ++y)
