@@ -3,9 +3,11 @@
 # each started, closed at its first shown window and waited for, in one virtual X server.
 # Wall time by hyperfine (targets: Harnvel's median within 1.2 times the minimal one's),
 # peak memory by /usr/bin/time -v (within 1.3 times).
+# The machine's speed drifts over a run, so hyperfine runs in short rounds that alternate which
+# program goes first, and the medians are taken over all rounds' runs together.
 # Both run in a private D-Bus session, as on a desktop; without one, libdbus would start a
 # session bus of its own that outlives the benchmark.
-# Usage: bench/startup/run.sh [BUILD_DIR]   (default build/main, built beforehand)
+# Usage: [ROUNDS=8] [RUNS=5] bench/startup/run.sh [BUILD_DIR]   (default build/main, built beforehand)
 set -euo pipefail
 if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
     exec dbus-run-session -- "$0" "$@"
@@ -16,7 +18,8 @@ closer="$build/bench/startup/close_at_first_map"
 minimal="$build/bench/startup/startup_minimal_label"
 harnvel="$build/qt/shell/Harnvel"
 results="$build/bench/startup"
-runs="${RUNS:-40}"
+rounds="${ROUNDS:-8}"
+runs="${RUNS:-5}"  # per program and round
 
 # Xvfb picks a free display number itself and reports it once it accepts clients.
 # -noreset: otherwise the server resets after each client leaves and the next start pays for it.
@@ -31,8 +34,16 @@ display=":$(head -n1 "$number_file")"
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
-hyperfine --warmup 5 --runs "$runs" --export-json "$results/startup.json" \
-    -n minimal "$closer $minimal" -n Harnvel "$closer $harnvel"
+rm -f "$results"/startup-round-*.json
+for round in $(seq "$rounds"); do
+    if ((round % 2)); then
+        order=(-n minimal "$closer $minimal" -n Harnvel "$closer $harnvel")
+    else
+        order=(-n Harnvel "$closer $harnvel" -n minimal "$closer $minimal")
+    fi
+    hyperfine --style basic --warmup 2 --runs "$runs" --export-json "$results/startup-round-$round.json" \
+        "${order[@]}" >/dev/null
+done
 
 peak_kib() {  # the largest maximum resident set size over a few runs, in KiB
     local peak=0 kib report
@@ -48,11 +59,15 @@ peak_kib() {  # the largest maximum resident set size over a few runs, in KiB
 minimal_kib=$(peak_kib "$minimal")
 harnvel_kib=$(peak_kib "$harnvel")
 
-/usr/bin/python3 - "$results/startup.json" "$minimal_kib" "$harnvel_kib" <<'PY'
-import json, sys
-runs = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-minimal, harnvel = runs["minimal"]["median"], runs["Harnvel"]["median"]
-minimal_kib, harnvel_kib = int(sys.argv[2]), int(sys.argv[3])
+/usr/bin/python3 - "$minimal_kib" "$harnvel_kib" "$results"/startup-round-*.json <<'PY'
+import json, statistics, sys
+times = {"minimal": [], "Harnvel": []}
+for round_file in sys.argv[3:]:
+    for result in json.load(open(round_file))["results"]:
+        times[result["command"]] += result["times"]
+minimal, harnvel = statistics.median(times["minimal"]), statistics.median(times["Harnvel"])
+print(f"{len(times['minimal'])} runs each, in {len(sys.argv) - 3} alternating rounds")
+minimal_kib, harnvel_kib = int(sys.argv[1]), int(sys.argv[2])
 time_ratio, memory_ratio = harnvel / minimal, harnvel_kib / minimal_kib
 print(f"median wall time: minimal {minimal * 1000:.1f} ms, Harnvel {harnvel * 1000:.1f} ms, "
       f"ratio {time_ratio:.3f} (target <= 1.2: {'met' if time_ratio <= 1.2 else 'MISSED'})")
