@@ -24,6 +24,19 @@ constexpr const char* HangulResources[] = {
 
 std::future<void> configurationRead;
 
+// The Hangul cut is drawn without hinting. FreeType would otherwise run its auto-hinter over
+// every Hangul glyph, twice (to measure and to draw), which alone took more start-up time
+// than anything else the window draws; unhinted, the strokes are a little softer. The rule
+// names only the program's own face, so other fonts keep the user's settings.
+QByteArray HangulRenderingRule()
+{
+    return QByteArrayLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+                             "<fontconfig><match target=\"font\"><test name=\"family\"><string>") +
+           HangulFamily +
+           QByteArrayLiteral("</string></test><edit name=\"hintstyle\" mode=\"assign\"><const>hintnone</const>"
+                             "</edit></match></fontconfig>");
+}
+
 quint16 BigEndian16(const QByteArray& table, qsizetype offset)
 {
     return static_cast<quint16>((static_cast<quint8>(table[offset]) << 8) | static_cast<quint8>(table[offset + 1]));
@@ -42,6 +55,9 @@ void RegisterWindowFonts()
         // Qt reads the configuration itself if it is not read yet; both at once would read it twice.
         if (configurationRead.valid())
             configurationRead.get();
+        // Should the rule not load, Hangul is only slower to draw.
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
+                                       reinterpret_cast<const FcChar8*>(HangulRenderingRule().constData()), FcTrue);
         for (const char* file : TahomaFiles)
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         for (const char* resource : HangulResources)

@@ -74,6 +74,7 @@ private slots:
     void labelsMeasureTheirTextAndKeepTheirPlace_data();
     void labelsMeasureTheirTextAndKeepTheirPlace();
     void noCharacterLacksAGlyph();
+    void onlyTheHangulFaceIsDrawnUnhinted();
     void pictureShowsThroughTheLabels();
     void denseScreenGrowsTheWindowButNotThePicture();
     void accessibilityReadsEveryLabelFieldAndButton();
@@ -293,6 +294,41 @@ void TForm1Test::noCharacterLacksAGlyph()
                     QVERIFY2(glyph != 0, qPrintable(Q(label.control->name) + u' ' + run.rawFont().familyName()));
         }
     }
+}
+
+// The window draws its Hangul face unhinted and leaves every other face to the user's font
+// settings; this machine's settings, like Debian's, hint slightly.
+void TForm1Test::onlyTheHangulFaceIsDrawnUnhinted()
+{
+    const QFont font = Label("lbl1").font;
+    QTextLayout layout(QStringLiteral("A\uAC00"), font);  // Latin A, Hangul GA
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int faces = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        QFont unhinted = font;
+        unhinted.setHintingPreference(QFont::PreferNoHinting);
+        QFont slight = font;
+        slight.setHintingPreference(QFont::PreferVerticalHinting);
+        const auto drawn = [&](const QFont& hinting) {
+            QFont f = hinting;
+            f.setFamily(face.familyName());
+            return QRawFont::fromFont(f).alphaMapForGlyph(run.glyphIndexes().at(0), QRawFont::PixelAntialiasing);
+        };
+        const QImage asDrawn = face.alphaMapForGlyph(run.glyphIndexes().at(0), QRawFont::PixelAntialiasing);
+        if (face.familyName() == QStringLiteral("Harnvel Hangul")) {
+            QCOMPARE(asDrawn, drawn(unhinted));
+            QVERIFY(asDrawn != drawn(slight));
+        } else {
+            QCOMPARE(face.familyName(), QStringLiteral("Tahoma"));
+            QCOMPARE(asDrawn, drawn(slight));
+            QVERIFY(asDrawn != drawn(unhinted));
+        }
+        ++faces;
+    }
+    QCOMPARE(faces, 2);
 }
 
 void TForm1Test::pictureShowsThroughTheLabels()
