@@ -24,17 +24,21 @@ constexpr const char* HangulResources[] = {
 
 std::future<void> configurationRead;
 
-// The Hangul cut is drawn without hinting. FreeType would otherwise run its auto-hinter over
-// every Hangul glyph, twice (to measure and to draw), which alone took more start-up time
-// than anything else the window draws; unhinted, the strokes are a little softer. The rule
-// names only the program's own face, so other fonts keep the user's settings.
-QByteArray HangulRenderingRule()
+// Fontconfig rules for the window's Hangul face, added to this process's configuration only.
+// The face comes right after Tahoma whenever Tahoma is asked for, so Hangul is taken from it
+// before fontconfig's own fallback, which would open a whole CJK font. It is drawn without
+// hinting: FreeType would otherwise run its auto-hinter over every Hangul glyph twice (to
+// measure and to draw), which alone took more start-up time than anything else the window
+// draws; unhinted, the strokes are a little softer. Other fonts keep the user's settings.
+QByteArray HangulRules()
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
-                             "<fontconfig><match target=\"font\"><test name=\"family\"><string>") +
-           HangulFamily +
-           QByteArrayLiteral("</string></test><edit name=\"hintstyle\" mode=\"assign\"><const>hintnone</const>"
-                             "</edit></match></fontconfig>");
+    const QByteArray family = QByteArray("<string>") + HangulFamily + "</string>";
+    return "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\"><fontconfig>"
+           "<match target=\"pattern\"><test name=\"family\"><string>Tahoma</string></test>"
+           "<edit name=\"family\" mode=\"append\" binding=\"strong\">" + family + "</edit></match>"
+           "<match target=\"font\"><test name=\"family\">" + family + "</test>"
+           "<edit name=\"hintstyle\" mode=\"assign\"><const>hintnone</const></edit></match>"
+           "</fontconfig>";
 }
 
 quint16 BigEndian16(const QByteArray& table, qsizetype offset)
@@ -55,15 +59,13 @@ void RegisterWindowFonts()
         // Qt reads the configuration itself if it is not read yet; both at once would read it twice.
         if (configurationRead.valid())
             configurationRead.get();
-        // Should the rule not load, Hangul is only slower to draw.
-        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-                                       reinterpret_cast<const FcChar8*>(HangulRenderingRule().constData()), FcTrue);
+        // Without the rules Hangul would still be drawn, from the system's fallback and slower.
+        FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(HangulRules().constData()),
+                                       FcTrue);
         for (const char* file : TahomaFiles)
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         for (const char* resource : HangulResources)
             QFontDatabase::addApplicationFont(QString::fromLatin1(resource));
-        // Tried before fontconfig's fallback, which would open a whole CJK font.
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), QString::fromLatin1(HangulFamily));
         return true;
     }();
     (void)registered;
