@@ -53,6 +53,18 @@ void DrawThickenedLine(QPainter& painter, const QString& line, const PaintedLabe
     }
 }
 
+// As wide as the widest line, as high as all lines together.
+QSize MeasuredSize(const PaintedLabel& label)
+{
+    const QFontMetricsF metrics(label.font);
+    const QStringList lines = Lines(label.text);
+    qreal widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const qreal height = static_cast<qreal>(lines.size()) * label.pitch.height;
+    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height))};
+}
+
 }  // namespace
 
 QString DisplayText(const QString& text)
@@ -85,18 +97,6 @@ void DrawLabelText(QPainter& painter, const PaintedLabel& label)
         top += label.pitch.height;
     }
     painter.restore();
-}
-
-// As wide as the widest line, as high as all lines together.
-QSize PaintedLabels::MeasuredSize(const PaintedLabel& label) const
-{
-    const QFontMetricsF metrics(label.font);
-    const QStringList lines = Lines(label.text);
-    qreal widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const qreal height = static_cast<qreal>(lines.size()) * label.pitch.height;
-    return {static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height))};
 }
 
 LineMetrics PaintedLabels::PitchOf(const QFont& font)

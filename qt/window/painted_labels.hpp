@@ -37,7 +37,6 @@ public:
     std::size_t IndexOf(std::string_view name) const;
 
 private:
-    QSize MeasuredSize(const PaintedLabel& label) const;
     LineMetrics PitchOf(const QFont& font);
 
     qreal devicePixelRatio_;
