@@ -308,23 +308,22 @@ void TForm1Test::onlyTheHangulFaceIsDrawnUnhinted()
     int faces = 0;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();
-        QFont unhinted = font;
-        unhinted.setHintingPreference(QFont::PreferNoHinting);
-        QFont slight = font;
-        slight.setHintingPreference(QFont::PreferVerticalHinting);
-        const auto drawn = [&](const QFont& hinting) {
-            QFont f = hinting;
-            f.setFamily(face.familyName());
-            return QRawFont::fromFont(f).alphaMapForGlyph(run.glyphIndexes().at(0), QRawFont::PixelAntialiasing);
+        const quint32 glyph = run.glyphIndexes().at(0);
+        // The glyph as the same face draws it when asked for that hinting.
+        const auto drawn = [&](QFont::HintingPreference hinting) {
+            QFont asked = font;
+            asked.setFamily(face.familyName());
+            asked.setHintingPreference(hinting);
+            return QRawFont::fromFont(asked).alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
         };
-        const QImage asDrawn = face.alphaMapForGlyph(run.glyphIndexes().at(0), QRawFont::PixelAntialiasing);
+        const QImage asDrawn = face.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
         if (face.familyName() == QStringLiteral("Harnvel Hangul")) {
-            QCOMPARE(asDrawn, drawn(unhinted));
-            QVERIFY(asDrawn != drawn(slight));
+            QCOMPARE(asDrawn, drawn(QFont::PreferNoHinting));
+            QVERIFY(asDrawn != drawn(QFont::PreferVerticalHinting));
         } else {
             QCOMPARE(face.familyName(), QStringLiteral("Tahoma"));
-            QCOMPARE(asDrawn, drawn(slight));
-            QVERIFY(asDrawn != drawn(unhinted));
+            QCOMPARE(asDrawn, drawn(QFont::PreferVerticalHinting));
+            QVERIFY(asDrawn != drawn(QFont::PreferNoHinting));
         }
         ++faces;
     }
