@@ -1,14 +1,11 @@
 #include "application_title.hpp"
 
-#include <QFileInfo>
+#include "rules/application_title.hpp"
 
 QString ApplicationTitle(const QString& executablePath)
 {
-    QString name = QFileInfo(executablePath).fileName();
-    const qsizetype fullStop = name.indexOf(u'.');
-    if (fullStop >= 0)
-        name.truncate(fullStop);
-    if (name.isEmpty())
-        return name;
-    return name.left(1) + name.mid(1).toLower();
+    const auto toLower = [](std::u16string_view text) {
+        return QString::fromUtf16(text.data(), qsizetype(text.size())).toLower().toStdU16String();
+    };
+    return QString::fromStdU16String(rules::ApplicationTitle(executablePath.toStdU16String(), u'/', toLower));
 }

@@ -2,6 +2,5 @@
 
 #include <QString>
 
-// The title of both dialogs: the executable's file name up to its first full stop, every
-// character after the first in lower case. The window caption never uses it.
+// The dialogs' title for the running executable, lower-cased by Qt's Unicode rules.
 QString ApplicationTitle(const QString& executablePath);

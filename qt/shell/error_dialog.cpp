@@ -3,9 +3,9 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "error_description.hpp"
 #include "focus_return.hpp"
-#include "full_stop.hpp"
+#include "rules/error_description.hpp"
+#include "rules/full_stop.hpp"
 
 void ShowException(const QString& title, std::exception_ptr error)
 {
@@ -14,8 +14,8 @@ void ShowException(const QString& title, std::exception_ptr error)
         grabber->releaseMouse();
 
     const FocusReturn focusReturn;
-    QMessageBox box(QMessageBox::Critical, title, WithFullStop(DescribeError(error).message),
-                    QMessageBox::Ok, focusReturn.activeWindow());
+    const QString text = QString::fromStdU16String(rules::WithFullStop(rules::DescribeError(error).message));
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, focusReturn.activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "qt/window/form_services.hpp"
+#include "commands/form_services.hpp"
 #include "qt/window/tform1.hpp"
 
 // The calculator window, for as long as the event loop runs.

@@ -2,13 +2,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
+
+#include "rules/desktop_center.hpp"
 
 QPoint DesktopCenter(const QRect& desktop, const QSize& outer)
 {
-    const int left = desktop.left() + desktop.width() / 2 - outer.width() / 2;
-    const int top = desktop.top() + desktop.height() / 2 - outer.height() / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+    const rules::Point at = rules::DesktopCenter({desktop.left(), desktop.top(), desktop.width(), desktop.height()},
+                                                outer.width(), outer.height());
+    return {at.x, at.y};
 }
 
 QRect AllScreensRect()

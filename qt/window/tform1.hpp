@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layout/control.hpp"
-#include "qt/window/form_services.hpp"
+#include "commands/form_services.hpp"
 #include "qt/window/painted_labels.hpp"
 
 class QLineEdit;

@@ -5,7 +5,7 @@
 
 #include "calc/field_texts.hpp"
 
-// What the application shell lends the window: its two dialogs.
+// What the application shell lends the window, whatever its toolkit: its two dialogs.
 struct FormServices {
     // Shows the plain message dialog and returns once it is dismissed.
     calc::MessageSink showMessage;
