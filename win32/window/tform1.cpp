@@ -1,0 +1,589 @@
+#include "win32/window/tform1.hpp"
+
+#include <oleacc.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "commands/commands.hpp"
+#include "layout/layout_table.hpp"
+#include "rules/desktop_center.hpp"
+#include "rules/layout_scaling.hpp"
+#include "win32/wide.hpp"
+#include "win32/window/colors.hpp"
+#include "win32/window/command_button.hpp"
+#include "win32/window/control_ids.hpp"
+#include "win32/window/field_edit.hpp"
+#include "win32/window/form_accessible.hpp"
+#include "win32/window/input_method.hpp"
+#include "win32/window/live_controls.hpp"
+#include "win32/window/visual_styles_query.hpp"
+
+namespace {
+
+using calc::Field;
+
+constexpr wchar_t ClassName[] = L"TForm1";
+
+// The controls behind calc::Field, in its order.
+constexpr std::array<std::string_view, calc::FieldCount> FieldNames = {
+    "edt1", "edt2", "edt3",  "edt4",  "edt5",  "edt6",  "edt7",  "edt8",
+    "edt9", "edt10", "edt11", "edt12", "lbl17", "lbl18", "lbl21", "lbl29",
+};
+
+std::string_view NameOf(Field field)
+{
+    return FieldNames[static_cast<std::size_t>(field)];
+}
+
+std::size_t FieldIndex(std::string_view name)
+{
+    const auto found = std::find(FieldNames.begin(), FieldNames.end(), name);
+    if (found == FieldNames.end())
+        throw std::out_of_range("not a field: " + std::string(name));
+    return static_cast<std::size_t>(found - FieldNames.begin());
+}
+
+// A picture is built in as a bitmap resource named after its file, without the extension.
+std::wstring ResourceName(std::string_view file)
+{
+    const std::string_view stem = file.substr(0, file.find('.'));
+    return std::wstring(stem.begin(), stem.end());
+}
+
+[[noreturn]] void ThrowLastError(const char* what)
+{
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+int MeasureTextHeight(HDC screen, HFONT windowFont)
+{
+    const HGDIOBJ previous = SelectObject(screen, windowFont);
+    SIZE size{};
+    const BOOL measured = GetTextExtentPoint32W(screen, L"0", 1, &size);
+    SelectObject(screen, previous);
+    if (!measured)
+        ThrowLastError("GetTextExtentPoint32W");
+    return size.cy;
+}
+
+int FullTextHeight(HDC dc, HFONT font)
+{
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    return metrics.tmHeight;
+}
+
+DWORD FrameStyle(const layout::WindowSettings& window)
+{
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (window.minimizeBox)
+        style |= WS_MINIMIZEBOX;
+    if (window.maximizeBox)
+        style |= WS_MAXIMIZEBOX;
+    if (window.resizable)
+        style |= WS_THICKFRAME;
+    return style;
+}
+
+RECT ToRect(const rules::Box& box)
+{
+    return {box.left, box.top, box.left + box.width, box.top + box.height};
+}
+
+rules::Box DesignBox(const layout::Control& control)
+{
+    return {control.left, control.top, control.width, control.height};
+}
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(instance, ClassName, &existing))
+        return;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = ClassName;
+    if (!RegisterClassExW(&windowClass))
+        ThrowLastError("RegisterClassExW");
+}
+
+}  // namespace
+
+FormSystem ActualSystem()
+{
+    return {QueryVisualStyles, MeasureTextHeight};
+}
+
+TForm1::TForm1(HINSTANCE instance, FormServices services) : TForm1(instance, std::move(services), ActualSystem())
+{
+}
+
+TForm1::TForm1(HINSTANCE instance, FormServices services, FormSystem system)
+    : instance_(instance), services_(std::move(services)), system_(std::move(system))
+{
+    RegisterFormClass(instance_, Procedure);
+    const layout::WindowSettings& window = layout::Window;
+
+    HDC screen = GetDC(nullptr);
+    try {
+        // The program declares no density awareness: the system reports the density it emulates.
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        windowFont_ = fonts_.Get(rules::WindowFontHeight(window.font.height, dpi, window.pixelsPerInch),
+                                 window.font.bold);
+        const rules::LayoutScale scale{system_.textHeight(screen, windowFont_), window.textHeight};
+        const auto scaledBox = [&](const layout::Control& control) {
+            return ToRect(scale.Scales() ? rules::ScaleBox(DesignBox(control), scale) : DesignBox(control));
+        };
+        const auto ownFont = [&](const layout::Control& control) {
+            const int height =
+                scale.Scales() ? rules::ScaleFontHeight(control.font.height, dpi, scale) : control.font.height;
+            return fonts_.Get(height, control.font.bold);
+        };
+
+        CreateFrame(scale.Scales() ? rules::ScaleLength(window.clientWidth, scale) : window.clientWidth,
+                    scale.Scales() ? rules::ScaleLength(window.clientHeight, scale) : window.clientHeight);
+        for (const layout::Control& control : layout::Controls) {
+            switch (control.kind) {
+            case layout::Kind::Picture:
+                AddPicture(control);
+                break;
+            case layout::Kind::Label:
+                labels_.Add(control, scaledBox(control), ownFont(control));
+                break;
+            case layout::Kind::Field:
+                AddChild(control, AddField(control, scaledBox(control), ownFont(control), screen));
+                break;
+            case layout::Kind::Button:
+                AddChild(control, AddButton(control, scaledBox(control)));
+                break;
+            }
+        }
+        labels_.Measure(screen);
+    } catch (...) {
+        ReleaseDC(nullptr, screen);
+        if (handle_)
+            DestroyWindow(handle_);
+        throw;
+    }
+    ReleaseDC(nullptr, screen);
+
+    ApplyLabelBackground();
+    SetUpKeyboardOrder();
+    controls_ = std::make_unique<LiveControls>(
+        fields_, [this](Field field) { return ResultText(field); },
+        [this](Field field, std::wstring text) { SetResultText(field, std::move(text)); }, services_.showMessage);
+    std::vector<HWND> controls;
+    for (const Child& child : children_)
+        controls.push_back(child.window);
+    accessible_ = new FormAccessible(handle_, labels_, std::move(controls));
+    quitOnDestroy_ = true;
+}
+
+TForm1::~TForm1()
+{
+    quitOnDestroy_ = false;
+    if (handle_)
+        DestroyWindow(handle_);
+    if (accessible_) {
+        accessible_->Detach();
+        accessible_->Release();
+    }
+    if (pictureDc_)
+        DeleteDC(pictureDc_);
+    if (picture_)
+        DeleteObject(picture_);
+}
+
+void TForm1::CreateFrame(int clientWidth, int clientHeight)
+{
+    const DWORD style = FrameStyle(layout::Window);
+    RECT outer{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&outer, style, FALSE, 0);
+    // An unowned top-level window: it carries the program's taskbar entry.
+    CreateWindowExW(0, ClassName, ToWide(layout::Window.caption).c_str(), style, 0, 0, outer.right - outer.left,
+                    outer.bottom - outer.top, nullptr, nullptr, instance_, this);
+    if (!handle_)
+        ThrowLastError("CreateWindowExW");
+}
+
+void TForm1::AddPicture(const layout::Control& control)
+{
+    picture_ = static_cast<HBITMAP>(
+        LoadImageW(instance_, ResourceName(control.picture).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!picture_)
+        ThrowLastError("LoadImageW");
+    BITMAP bitmap{};
+    GetObjectW(picture_, sizeof bitmap, &bitmap);
+    // At its natural size, whatever the density.
+    pictureBox_ = {control.left, control.top, control.left + bitmap.bmWidth, control.top + bitmap.bmHeight};
+    pictureDc_ = CreateCompatibleDC(nullptr);
+    if (!pictureDc_)
+        ThrowLastError("CreateCompatibleDC");
+    SelectObject(pictureDc_, picture_);
+}
+
+HWND TForm1::AddField(const layout::Control& control, const RECT& box, HFONT font, HDC screen)
+{
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL;
+    if (control.numbersOnly)
+        style |= ES_NUMBER;
+    if (control.tabStop)
+        style |= WS_TABSTOP;
+    // The height follows the font: its full text height and three pixels above and below.
+    const int height = FullTextHeight(screen, font) + 6;
+    HWND field = CreateWindowExW(0, L"EDIT", ToWide(control.caption).c_str(), style, box.left, box.top,
+                                 box.right - box.left, height, handle_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.name))), instance_,
+                                 nullptr);
+    if (!field)
+        ThrowLastError("CreateWindowExW EDIT");
+    SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // The typing and pasting limit; the program's own writes are not capped.
+    SendMessageW(field, EM_LIMITTEXT, static_cast<WPARAM>(control.maxLength), 0);
+    if (!inputMethod_)
+        inputMethod_ = std::make_unique<FieldInputMethod>(control.imeName);
+    fields_.at(FieldIndex(control.name)) = field;
+    return field;
+}
+
+HWND TForm1::AddButton(const layout::Control& control, const RECT& box)
+{
+    DWORD style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
+    if (control.tabStop)
+        style |= WS_TABSTOP;
+    HWND button = CreateWindowExW(0, L"BUTTON", ToWide(control.caption).c_str(), style, box.left, box.top,
+                                  box.right - box.left, box.bottom - box.top, handle_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control.name))),
+                                  instance_, nullptr);
+    if (!button)
+        ThrowLastError("CreateWindowExW BUTTON");
+    SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_), FALSE);
+    return button;
+}
+
+// The one place where controls meet their handlers.
+void TForm1::AddChild(const layout::Control& control, HWND window)
+{
+    static const std::array<std::pair<layout::Handler, HandlerMember>, 15> handlers{{
+        {layout::Handler::btn1Click, &TForm1::btn1Click},   {layout::Handler::btn2Click, &TForm1::btn2Click},
+        {layout::Handler::btn3Click, &TForm1::btn3Click},   {layout::Handler::edt1Click, &TForm1::edt1Click},
+        {layout::Handler::edt2Click, &TForm1::edt2Click},   {layout::Handler::edt3Click, &TForm1::edt3Click},
+        {layout::Handler::edt4Click, &TForm1::edt4Click},   {layout::Handler::edt5Click, &TForm1::edt5Click},
+        {layout::Handler::edt6Click, &TForm1::edt6Click},   {layout::Handler::edt7Click, &TForm1::edt7Click},
+        {layout::Handler::edt8Click, &TForm1::edt8Click},   {layout::Handler::edt9Click, &TForm1::edt9Click},
+        {layout::Handler::edt10Click, &TForm1::edt10Click}, {layout::Handler::edt11Click, &TForm1::edt11Click},
+        {layout::Handler::edt12Click, &TForm1::edt12Click},
+    }};
+    const auto bound = std::find_if(handlers.begin(), handlers.end(),
+                                    [&](const auto& entry) { return entry.first == control.handler; });
+    const HandlerMember handler = bound == handlers.end() ? nullptr : bound->second;
+    children_.push_back({&control, window, handler});
+
+    const auto failed = [this](std::exception_ptr failure) { Report(failure); };
+    if (control.kind == layout::Kind::Button) {
+        buttons_.push_back(std::make_unique<CommandButton>(window, failed));
+        return;
+    }
+    FieldEdit::Events events{
+        [this, handler, window] { RunHandler(handler, window); },
+        [this](bool gained) {
+            if (gained)
+                inputMethod_->FocusGained();
+            else
+                inputMethod_->FocusLost();
+        },
+        failed,
+    };
+    fieldEdits_.push_back(std::make_unique<FieldEdit>(window, std::move(events)));
+}
+
+void TForm1::SetUpKeyboardOrder()
+{
+    std::vector<const Child*> ordered;
+    for (const Child& child : children_)
+        ordered.push_back(&child);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Child* a, const Child* b) { return a->control->tabOrder < b->control->tabOrder; });
+    for (const Child* child : ordered)
+        byTabOrder_.push_back(child->window);
+    // The first focus goes to the first tab stop; it arrives when the window is activated.
+    const auto first =
+        std::find_if(ordered.begin(), ordered.end(), [](const Child* child) { return child->control->tabStop; });
+    if (first != ordered.end())
+        focus_ = (*first)->window;
+}
+
+// Transparent labels when visual styles are in effect, opaque boxes otherwise.
+void TForm1::ApplyLabelBackground()
+{
+    labels_.SetOpaque(!rules::VisualStylesInEffect(system_.visualStyles()));
+}
+
+void TForm1::Show(int showCommand)
+{
+    RECT outer;
+    GetWindowRect(handle_, &outer);
+    const rules::Box desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                             GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    const rules::Point at = rules::DesktopCenter(desktop, outer.right - outer.left, outer.bottom - outer.top);
+    SetWindowPos(handle_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(handle_, showCommand);
+}
+
+bool TForm1::PreTranslateMessage(MSG& message)
+{
+    if (message.message != WM_KEYDOWN || !handle_ || (message.hwnd != handle_ && !IsChild(handle_, message.hwnd)))
+        return false;
+    try {
+        const Child* focused = ChildOf(message.hwnd);
+        const bool button = focused && focused->control->kind == layout::Kind::Button;
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        const bool control = GetKeyState(VK_CONTROL) < 0;
+        const bool alt = GetKeyState(VK_MENU) < 0;
+        switch (message.wParam) {
+        case VK_TAB:
+            if (control || alt)
+                return false;
+            StepFocus(message.hwnd, !shift, true);
+            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+            if (!button)
+                return false;
+            StepFocus(message.hwnd, message.wParam == VK_RIGHT || message.wParam == VK_DOWN, false);
+            return true;
+        case VK_RETURN:
+            // Only the focused button is active; a field has none, so Enter there presses nothing.
+            if (button && !shift && !control && !alt)
+                SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(message.hwnd));
+            return true;
+        case VK_ESCAPE:
+            return true;  // no cancel button
+        default:
+            return false;
+        }
+    } catch (...) {
+        Report(std::current_exception());
+        return true;
+    }
+}
+
+const TForm1::Child* TForm1::ChildOf(HWND window) const
+{
+    for (const Child& child : children_)
+        if (child.window == window)
+            return &child;
+    return nullptr;
+}
+
+void TForm1::StepFocus(HWND from, bool forward, bool tabStopsOnly)
+{
+    const auto count = static_cast<std::ptrdiff_t>(byTabOrder_.size());
+    const auto at = std::find(byTabOrder_.begin(), byTabOrder_.end(), from);
+    // From the window itself, Tab starts before the first control and Shift+Tab after the last.
+    std::ptrdiff_t index = at == byTabOrder_.end() ? (forward ? -1 : count) : at - byTabOrder_.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = (index + (forward ? 1 : count - 1)) % count;
+        HWND next = byTabOrder_[static_cast<std::size_t>(index)];
+        if (!tabStopsOnly || ChildOf(next)->control->tabStop) {
+            SetFocus(next);
+            return;
+        }
+    }
+}
+
+void TForm1::RunHandler(HandlerMember handler, HWND sender)
+{
+    if (!handler)
+        return;
+    try {
+        (this->*handler)(sender);
+    } catch (...) {
+        Report(std::current_exception());
+    }
+}
+
+void TForm1::Report(std::exception_ptr failure) noexcept
+{
+    try {
+        services_.handleException(failure);
+    } catch (...) {
+        // The error dialog itself failed: nothing is left to show it with.
+    }
+}
+
+std::wstring TForm1::ResultText(Field field) const
+{
+    return labels_.All()[labels_.IndexOf(NameOf(field))].text;
+}
+
+void TForm1::SetResultText(Field field, std::wstring text)
+{
+    const std::size_t index = labels_.IndexOf(NameOf(field));
+    const RECT changed = labels_.SetText(index, std::move(text));
+    InvalidateRect(handle_, &changed, FALSE);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle_, OBJID_CLIENT, static_cast<LONG>(index + 1));
+}
+
+void TForm1::Paint(HDC dc, const RECT& dirty) const
+{
+    SetDCBrushColor(dc, ToColorRef(layout::Window.color));
+    FillRect(dc, &dirty, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    RECT picture;
+    if (IntersectRect(&picture, &pictureBox_, &dirty))
+        BitBlt(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, pictureDc_,
+               picture.left - pictureBox_.left, picture.top - pictureBox_.top, SRCCOPY);
+    labels_.Paint(dc, dirty);
+}
+
+// Painted off screen first, so the picture never shows without its labels.
+void TForm1::PaintBuffered()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(handle_, &paint);
+    const RECT& dirty = paint.rcPaint;
+    const int width = dirty.right - dirty.left;
+    const int height = dirty.bottom - dirty.top;
+    if (width > 0 && height > 0) {
+        HDC buffer = CreateCompatibleDC(dc);
+        HBITMAP pixels = CreateCompatibleBitmap(dc, width, height);
+        if (buffer && pixels) {
+            const HGDIOBJ previous = SelectObject(buffer, pixels);
+            SetViewportOrgEx(buffer, -dirty.left, -dirty.top, nullptr);
+            Paint(buffer, dirty);
+            BitBlt(dc, dirty.left, dirty.top, width, height, buffer, dirty.left, dirty.top, SRCCOPY);
+            SelectObject(buffer, previous);
+        } else {
+            Paint(dc, dirty);
+        }
+        if (pixels)
+            DeleteObject(pixels);
+        if (buffer)
+            DeleteDC(buffer);
+    }
+    EndPaint(handle_, &paint);
+}
+
+LRESULT TForm1::FieldColors(HDC dc, HWND field) const
+{
+    const Child* child = ChildOf(field);
+    if (!child)
+        return 0;
+    SetTextColor(dc, ToColorRef(child->control->font.color));
+    SetBkColor(dc, ToColorRef(child->control->color));
+    SetDCBrushColor(dc, ToColorRef(child->control->color));
+    return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+}
+
+LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return form->Handle(message, wParam, lParam);
+    } catch (...) {
+        form->Report(std::current_exception());
+        return 0;
+    }
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT:
+        PaintBuffered();
+        return 0;
+    case WM_PRINTCLIENT: {
+        // Themed buttons draw the window behind their corners through this.
+        RECT client;
+        GetClientRect(handle_, &client);
+        Paint(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
+    case WM_CTLCOLOREDIT:
+        if (const LRESULT brush = FieldColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            return brush;
+        break;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED)
+            if (const Child* child = ChildOf(reinterpret_cast<HWND>(lParam)))
+                RunHandler(child->handler, child->window);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focused = GetFocus();
+            if (focused && ChildOf(focused))
+                focus_ = focused;
+        }
+        break;  // the default gives the window the focus, which passes it on below
+    case WM_SETFOCUS:
+        if (focus_)
+            SetFocus(focus_);
+        return 0;
+    case WM_THEMECHANGED:
+        ApplyLabelBackground();
+        InvalidateRect(handle_, nullptr, FALSE);
+        break;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT && accessible_)
+            return LresultFromObject(AccessibleInterfaceId, wParam, accessible_);
+        break;
+    case WM_ENDSESSION:
+        if (wParam)
+            DestroyWindow(handle_);
+        return 0;
+    case WM_DESTROY:
+        if (accessible_)
+            accessible_->Detach();
+        // Closed by the user or the system: the program ends.
+        if (quitOnDestroy_)
+            PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY: {
+        HWND window = handle_;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        handle_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+void TForm1::btn1Click(HWND) { commands::ResetAll(*controls_); }
+void TForm1::btn2Click(HWND) { commands::Calculate(*controls_); }
+void TForm1::btn3Click(HWND) { commands::ResetAllButWeapon(*controls_); }
+void TForm1::edt1Click(HWND) { commands::SelectField(*controls_, Field::edt1); }
+void TForm1::edt2Click(HWND) { commands::SelectField(*controls_, Field::edt2); }
+void TForm1::edt3Click(HWND) { commands::SelectField(*controls_, Field::edt3); }
+void TForm1::edt4Click(HWND) { commands::SelectField(*controls_, Field::edt4); }
+void TForm1::edt5Click(HWND) { commands::SelectField(*controls_, Field::edt5); }
+void TForm1::edt6Click(HWND) { commands::SelectField(*controls_, Field::edt6); }
+void TForm1::edt7Click(HWND) { commands::SelectField(*controls_, Field::edt7); }
+void TForm1::edt8Click(HWND) { commands::SelectField(*controls_, Field::edt8); }
+void TForm1::edt9Click(HWND) { commands::SelectField(*controls_, Field::edt9); }
+void TForm1::edt10Click(HWND) { commands::SelectField(*controls_, Field::edt10); }
+void TForm1::edt11Click(HWND) { commands::SelectField(*controls_, Field::edt11); }
+void TForm1::edt12Click(HWND) { commands::SelectField(*controls_, Field::edt12); }
