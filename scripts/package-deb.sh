@@ -8,21 +8,29 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build/deb"
 "$root/scripts/install-deps.sh"
 
-# dpkg-buildpackage writes its results next to the source tree, so it builds a copy: the
-# files git knows of and the new ones it does not ignore (so build/ stays out).
+# dpkg-buildpackage writes its results next to the source tree, so it builds a copy: in a git
+# checkout the files git knows of and the new ones it does not ignore, in an exported tree
+# everything; build/ stays out either way.
+source_files() {
+    if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$root" ls-files -z --cached --others --exclude-standard --deduplicate |
+            while IFS= read -r -d '' file; do
+                if [[ -e "$root/$file" ]]; then printf '%s\0' "$file"; fi  # deleted but not yet committed
+            done
+    else
+        (cd "$root" && find . -path ./build -prune -o -type f -print0)
+    fi
+}
 rm -rf "$out"
 mkdir -p "$out/src"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard --deduplicate |
-    while IFS= read -r -d '' file; do
-        if [[ -e "$file" ]]; then printf '%s\0' "$file"; fi  # deleted but not yet committed
-    done |
-    tar --null -T - -cf -) | tar -C "$out/src" -xf -
+source_files | tar -C "$root" --null -T - -cf - | tar -C "$out/src" -xf -
 
 cd "$out/src"
 dpkg-buildpackage -us -uc -b -J"$(nproc)"
 
 changes="$out/$(dpkg-parsechangelog -S Source)_$(dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).changes"
 # The .changes file names both packages and the .buildinfo, so lintian checks them all.
-lintian --fail-on error,warning --display-info --show-overrides "$changes" | tee "$out/lintian.txt"
+# (Overridden tags stay hidden: shown, lintian would count them as failures.)
+lintian --fail-on error,warning --display-info "$changes" | tee "$out/lintian.txt"
 echo "Packages in $out:"
 ls -1 "$out"/*.deb
