@@ -1,11 +1,16 @@
 #include "qt/window/field_edit.hpp"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGraphicsEffect>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,11 +24,100 @@ bool IsAsciiDigits(const QString& text)
 
 const QColor BorderColor(0x7a, 0x7a, 0x7a);
 
+// Debian's Tahoma Bold draws no heavier than the regular face, so a field emboldens bold text
+// itself as Windows does for a face without a bold: it draws the text again, shifted sideways
+// by whole device pixels, a copy per pixel of added stem width (about a twelfth of the em, at
+// least one), spread around the text so that it stays centred. These are the offsets in
+// layout pixels, the text itself at 0.
+QList<qreal> OverstrikeOffsets(const QFont& font, qreal devicePixelRatio)
+{
+    if (!font.bold())
+        return {0};
+    const int added = std::max(1, static_cast<int>(std::lround(font.pixelSize() * devicePixelRatio / 12)));
+    QList<qreal> offsets;
+    for (int step = -(added / 2); step <= added - added / 2; ++step)
+        offsets.append(step / devicePixelRatio);
+    return offsets;
+}
+
+// Bold text is drawn fully hinted: its stems then stand on whole pixels, and the copies
+// thicken them cleanly instead of smearing them. Nothing measures a field's text.
+QFont FieldFont(QFont font)
+{
+    if (font.bold())
+        font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// Set while a field is drawn for overstriking: its text alone, without caret or border.
+bool capturingText = false;
+
+// Draws no caret into a field's picture taken for overstriking, so that the caret keeps its width.
+class CaretlessWhileCapturing : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TextCursorWidth && capturingText)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* FieldStyle()
+{
+    static QStyle* const style = [] {
+        QStyle* made = new CaretlessWhileCapturing;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
+}
+
+// Qt lays out a field's text, so bold text is overstruck from a picture of the field as Qt
+// draws it. The text is lighter than its ground, so where the shifted picture lies over the
+// field the lighter pixel wins. Only the inside of the border is overstruck.
+class OverstrikeEffect : public QGraphicsEffect {
+public:
+    explicit OverstrikeEffect(QWidget* field) : QGraphicsEffect(field), field_(field) {}
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const QList<qreal> offsets = OverstrikeOffsets(field_->font(), painter->device()->devicePixelRatio());
+        if (offsets.size() < 2) {
+            drawSource(painter);
+            return;
+        }
+        // Both pictures are taken afresh: drawing the source directly could reuse the text
+        // picture that the effect source keeps from its last call.
+        QPoint at;
+        const QPixmap drawn = sourcePixmap(Qt::LogicalCoordinates, &at, NoPad);
+        capturingText = true;
+        const QPixmap text = sourcePixmap(Qt::LogicalCoordinates, nullptr, NoPad);
+        capturingText = false;
+        painter->drawPixmap(at, drawn);
+        painter->save();
+        painter->setClipRect(sourceBoundingRect(Qt::LogicalCoordinates).adjusted(1, 1, -1, -1));
+        painter->setCompositionMode(QPainter::CompositionMode_Lighten);
+        for (const qreal offset : offsets)
+            if (offset != 0)
+                painter->drawPixmap(QPointF(at) + QPointF(offset, 0), text);
+        painter->restore();
+    }
+
+private:
+    const QWidget* field_;
+};
+
 }  // namespace
 
-FieldEdit::FieldEdit(bool numbersOnly, const QColor& background, const QColor& text, QWidget* parent)
+FieldEdit::FieldEdit(bool numbersOnly, const QFont& font, const QColor& background, const QColor& text,
+                     QWidget* parent)
     : QLineEdit(parent), numbersOnly_(numbersOnly)
 {
+    setStyle(FieldStyle());
+    setGraphicsEffect(new OverstrikeEffect(this));
+    setFont(FieldFont(font));
     // A palette and a painted border instead of a style sheet: the style-sheet style costs
     // start-up time and memory for what is one line of drawing.
     QPalette colors = palette();
@@ -40,6 +134,8 @@ FieldEdit::FieldEdit(bool numbersOnly, const QColor& background, const QColor& t
 void FieldEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
+    if (capturingText)
+        return;
     QPainter painter(this);
     painter.setPen(BorderColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -4,12 +4,14 @@
 
 // An input field: digits only when asked, its whole text selected on entry by the keyboard,
 // and a click signal raised only after the field's own release handling. Drawn flat: its
-// background colour with a plain one-pixel border instead of the style's sunken frame.
+// background colour with a plain one-pixel border instead of the style's sunken frame; bold
+// text made heavier, as the window's labels are.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    FieldEdit(bool numbersOnly, const QColor& background, const QColor& text, QWidget* parent = nullptr);
+    FieldEdit(bool numbersOnly, const QFont& font, const QColor& background, const QColor& text,
+              QWidget* parent = nullptr);
 
 signals:
     // A left press and release inside this field's client area, not the second press of a double-click.

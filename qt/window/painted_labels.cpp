@@ -19,16 +19,10 @@ QStringList Lines(const QString& text)
     return DisplayText(text).split(QLatin1Char('\n'));
 }
 
-// Tahoma's bold face is drawn no heavier than its regular one from 19 pixels up, so at
-// those sizes the window thickens Tahoma's glyphs by an outline of its own. Glyphs from the
-// fallback face (Hangul) have a real bold and are drawn as they come.
-constexpr int ThickenFromPixels = 19;
-
-bool NeedsThickening(const QFont& font)
-{
-    return font.bold() && font.pixelSize() >= ThickenFromPixels;
-}
-
+// Debian's Tahoma Bold draws no heavier than the regular face at any size, so the window
+// thickens Tahoma's bold glyphs by an outline of its own, a twelfth of the em wide; the
+// advances stay those of the bold face. Glyphs from the fallback face (Hangul) have a real
+// bold and are drawn as they come.
 void DrawThickenedLine(QPainter& painter, const QString& line, const PaintedLabel& label, const QPointF& baseline)
 {
     QTextLayout layout(line, label.font);
@@ -79,7 +73,7 @@ void DrawLabelText(QPainter& painter, const PaintedLabel& label)
 {
     const QFontMetricsF metrics(label.font);
     const bool centred = label.control->alignment == layout::Alignment::Center;
-    const bool thicken = NeedsThickening(label.font);
+    const bool thicken = label.font.bold();
     painter.save();
     painter.setFont(label.font);
     painter.setPen(label.color);

@@ -108,10 +108,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::AddField(const layout::Control& control)
 {
-    auto* field = new FieldEdit(control.numbersOnly, ToQColor(control.color), ToQColor(control.font.color), this);
+    auto* field = new FieldEdit(control.numbersOnly, ToQFont(control.font), ToQColor(control.color),
+                                ToQColor(control.font.color), this);
     field->setObjectName(ToQString(control.name));
     field->setGeometry(control.left, control.top, control.width, control.height);
-    field->setFont(ToQFont(control.font));
     field->setAlignment(Qt::AlignCenter);
     field->setMaxLength(control.maxLength);
     field->setText(ToQString(control.caption));
