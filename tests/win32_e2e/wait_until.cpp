@@ -1,0 +1,18 @@
+#include "wait_until.hpp"
+
+#include <thread>
+
+namespace e2e {
+
+bool WaitUntil(const std::function<bool()>& probe, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!probe()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return probe();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace e2e
