@@ -1,0 +1,152 @@
+// The labels the window paints: their background by the visual styles state, applied again on a
+// theme change, and a result written by a handler repainted and read by assistive technology.
+#include "form_fixture.hpp"
+
+#include <oleacc.h>
+
+#include "calc/calculate_damage.hpp"
+#include "win32/window/form_accessible.hpp"
+
+namespace {
+
+// Of the pixels in the box, how many show the picture unchanged and how many are black where
+// the picture is not.
+struct Coverage {
+    int picture = 0;
+    int blackened = 0;
+};
+
+Coverage CoverageIn(const ClientPixels& client, const PicturePixels& picture, const RECT& box)
+{
+    Coverage coverage;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            if (client.At(x, y) == picture.At(x, y))
+                ++coverage.picture;
+            else if (client.At(x, y) == 0)
+                ++coverage.blackened;
+        }
+    return coverage;
+}
+
+// lbl4's two lines of hints, inside its measured box whatever the face's exact widths.
+constexpr RECT HintBox{24, 46, 200, 70};
+
+}  // namespace
+
+TEST_F(FormTest, LabelsAreOpaqueBlackBoxesWithoutVisualStylesAndTransparentWithThem)
+{
+    look_ = {true, true, 5};  // a theme, but not the common controls 6: no visual styles
+    MakeForm();
+    const PicturePixels picture;
+    const int pixels = (HintBox.right - HintBox.left) * (HintBox.bottom - HintBox.top);
+
+    const Coverage opaque = CoverageIn(ClientPixels(form_->Handle()), picture, HintBox);
+    EXPECT_EQ(opaque.picture, 0);
+    EXPECT_GT(opaque.blackened, pixels / 2);
+
+    look_ = {true, true, 6};
+    SendMessageW(form_->Handle(), WM_THEMECHANGED, 0, 0);
+    const Coverage transparent = CoverageIn(ClientPixels(form_->Handle()), picture, HintBox);
+    EXPECT_GT(transparent.picture, pixels / 2);
+
+    look_ = {false, true, 6};
+    SendMessageW(form_->Handle(), WM_THEMECHANGED, 0, 0);
+    EXPECT_EQ(CoverageIn(ClientPixels(form_->Handle()), picture, HintBox).picture, 0);
+}
+
+TEST_F(FormTest, ThemeChangeRepaintsTheWindow)
+{
+    MakeForm();
+    ShowForm();
+    ValidateRect(form_->Handle(), nullptr);
+    SendMessageW(form_->Handle(), WM_THEMECHANGED, 0, 0);
+    RECT dirty;
+    EXPECT_TRUE(GetUpdateRect(form_->Handle(), &dirty, FALSE));
+}
+
+TEST_F(FormTest, ResultWrittenByACalculationIsRepaintedAndReadAtItsPlace)
+{
+    MakeForm();
+    ShowForm();
+    const std::array<const wchar_t*, 12> inputs{L"45", L"52", L"1200", L"10", L"20", L"350",
+                                                L"30", L"15", L"40", L"150", L"10", L"5"};
+    calc::MemoryFieldTexts expected;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        SetWindowTextW(Control("edt" + std::to_string(i + 1)), inputs[i]);
+        expected.SetText(static_cast<calc::Field>(i), std::u16string(inputs[i], inputs[i] + std::wcslen(inputs[i])));
+    }
+    calc::CalculateDamage(expected, [](std::u16string_view) {});
+    const std::u16string minimum = expected.Text(calc::Field::lbl17);
+    ASSERT_NE(minimum, u"0");
+
+    HWND window = form_->Handle();
+    ValidateRect(window, nullptr);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Control("btn2")), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Control("btn2")));
+    ASSERT_TRUE(failures_.empty());
+    // lbl17's box is 101, 253, 144 by 25.
+    RECT dirty{};
+    ASSERT_TRUE(GetUpdateRect(window, &dirty, FALSE));
+    EXPECT_LE(dirty.left, 101);
+    EXPECT_LE(dirty.top, 253);
+    EXPECT_GE(dirty.right, 245);
+    EXPECT_GE(dirty.bottom, 278);
+    Pump();
+
+    // Read as a screen reader does: the object at the place of the label.
+    POINT point{101 + 72, 253 + 12};
+    ClientToScreen(window, &point);
+    IAccessible* object = nullptr;
+    VARIANT child;
+    VariantInit(&child);
+    ASSERT_EQ(AccessibleObjectFromPoint(point, &object, &child), S_OK);
+    BSTR name = nullptr;
+    ASSERT_EQ(object->get_accName(child, &name), S_OK);
+    EXPECT_EQ(std::u16string(name, name + SysStringLen(name)), minimum);
+    VARIANT role;
+    VariantInit(&role);
+    EXPECT_EQ(object->get_accRole(child, &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
+    SysFreeString(name);
+    VariantClear(&child);
+    object->Release();
+}
+
+TEST_F(FormTest, CaptionLabelIsReadAtItsPlaceAndControlsAreTheSystemsOwn)
+{
+    MakeForm();
+    ShowForm();
+    HWND window = form_->Handle();
+    IAccessible* client = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleInterfaceId,
+                                         reinterpret_cast<void**>(&client)),
+              S_OK);
+    // lbl1 "무기공격력" stands at 24, 24.
+    POINT label{30, 30};
+    ClientToScreen(window, &label);
+    VARIANT hit;
+    VariantInit(&hit);
+    ASSERT_EQ(client->accHitTest(label.x, label.y, &hit), S_OK);
+    ASSERT_EQ(hit.vt, VT_I4);
+    BSTR name = nullptr;
+    ASSERT_EQ(client->get_accName(hit, &name), S_OK);
+    EXPECT_EQ(std::wstring(name, SysStringLen(name)), L"무기공격력");
+    SysFreeString(name);
+
+    // Over a field the hit is the edit control's own object.
+    HWND edit = Control("edt6");
+    RECT field;
+    GetWindowRect(edit, &field);
+    VariantClear(&hit);
+    ASSERT_EQ(client->accHitTest(field.left + 5, field.top + 5, &hit), S_OK);
+    ASSERT_EQ(hit.vt, VT_DISPATCH);
+    IAccessible* control = nullptr;
+    ASSERT_EQ(hit.pdispVal->QueryInterface(AccessibleInterfaceId, reinterpret_cast<void**>(&control)), S_OK);
+    HWND owner = nullptr;
+    ASSERT_EQ(WindowFromAccessibleObject(control, &owner), S_OK);
+    EXPECT_EQ(owner, edit);
+    control->Release();
+    VariantClear(&hit);
+    client->Release();
+}
