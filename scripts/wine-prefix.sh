@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Makes a Wine prefix for running and testing the Windows program:
+#   wine-prefix.sh PREFIX [--classic] [--dpi N]
+# Tahoma and Tahoma Bold (fonts-wine) with NanumGothic linked behind them for Hangul, no window
+# manager waits, and optionally the classic look (no visual style) or another pixel density.
+# Does nothing when PREFIX was already made with the same options.
+set -euo pipefail
+
+usage() { echo "usage: $0 PREFIX [--classic] [--dpi N]" >&2; exit 2; }
+(($# >= 1)) || usage
+prefix="$(realpath -m "$1")"
+shift
+classic=0
+dpi=96
+while (($#)); do
+    case "$1" in
+        --classic) classic=1 ;;
+        --dpi) (($# >= 2)) || usage; dpi="$2"; shift ;;
+        *) usage ;;
+    esac
+    shift
+done
+[[ "$dpi" =~ ^[1-9][0-9]*$ ]] || usage
+
+options="classic=$classic dpi=$dpi"
+stamp="$prefix/harnvel-prefix.stamp"
+mkdir -p "$(dirname "$prefix")"
+# Tests running at the same time may ask for the same prefix: one makes it, the others wait.
+exec 9>"$prefix.lock"
+flock 9
+if [[ -f "$stamp" && "$(cat "$stamp")" == "$options" ]]; then
+    exit 0
+fi
+if [[ -e "$prefix" ]]; then
+    # Made with other options, or never finished: start again from nothing.
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$prefix"
+fi
+
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No display is needed to make a prefix; an inherited one would only slow wineboot down.
+unset DISPLAY
+wineboot -i >/dev/null 2>&1
+
+fonts="$prefix/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+cp /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf "$fonts/"
+
+reg() { wine reg add "$@" /f >/dev/null 2>&1; }
+fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+reg "$fontlink" /v Tahoma /t REG_MULTI_SZ /d 'NanumGothic.ttf,NanumGothic'
+reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic Bold'
+# Without a window manager, a managed window waits about two seconds for it at each close.
+reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
+if ((classic)); then
+    reg 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /t REG_SZ /d 0
+fi
+if ((dpi != 96)); then
+    reg 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi"
+fi
+# The server writes the registry to the prefix when it ends.
+wineserver -w
+echo "$options" >"$stamp"
