@@ -1,5 +1,6 @@
 #include "qt/window/field_edit.hpp"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGraphicsEffect>
@@ -177,6 +178,14 @@ void FieldEdit::inputMethodEvent(QInputMethodEvent* event)
 void FieldEdit::mousePressEvent(QMouseEvent* event)
 {
     leftPressed_ = event->button() == Qt::LeftButton;
+    // A press of another button that brought the focus leaves the whole text selected, where
+    // the line edit would put the caret at the pointer.
+    const bool keepSelection = selectedByPress_ && !leftPressed_;
+    selectedByPress_ = false;
+    if (keepSelection) {
+        event->accept();
+        return;
+    }
     QLineEdit::mousePressEvent(event);
 }
 
@@ -188,7 +197,12 @@ void FieldEdit::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FieldEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLineEdit::mouseReleaseEvent(event);
+    // The middle button pastes the primary selection where there is one; with nothing to
+    // paste it leaves the selection as it is instead of dropping it.
+    const bool nothingToPaste = event->button() == Qt::MiddleButton &&
+                                QGuiApplication::clipboard()->text(QClipboard::Selection).isEmpty();
+    if (!nothingToPaste)
+        QLineEdit::mouseReleaseEvent(event);
     const bool wasClick = leftPressed_ && event->button() == Qt::LeftButton;
     if (event->button() == Qt::LeftButton)
         leftPressed_ = false;
@@ -208,10 +222,12 @@ void FieldEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!byLeftPress && !backFromElsewhere)
         selectAll();
+    selectedByPress_ = reason == Qt::MouseFocusReason && !byLeftPress;
 }
 
 void FieldEdit::focusOutEvent(QFocusEvent* event)
 {
     returning_ = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    selectedByPress_ = false;
     QLineEdit::focusOutEvent(event);
 }

@@ -32,6 +32,9 @@ private:
 
     bool numbersOnly_;
     bool leftPressed_ = false;
+    // Set when a press of a button other than the left one brought the focus and with it the
+    // whole text selected; that press then leaves the selection alone.
+    bool selectedByPress_ = false;
     // Set when the focus left only for a moment (another window, a popup): coming back
     // then restores the old selection instead of selecting everything.
     bool returning_ = false;

@@ -597,8 +597,10 @@ void TForm1Test::clicksIntoAField_data()
     QTest::newRow("click into the focused field") << "edt1" << "1234" << Mouse::Click << "1234";
     QTest::newRow("drag out of the focused field") << "edt1" << "1234" << Mouse::DragOut << "234";
     QTest::newRow("drag out of another field") << "edt3" << "1234" << Mouse::DragOut << "234";
-    QTest::newRow("right button") << "edt1" << "1234" << Mouse::Right << "";
-    QTest::newRow("middle button") << "edt1" << "1234" << Mouse::Middle << "";
+    QTest::newRow("right button into the focused field") << "edt1" << "1234" << Mouse::Right << "";
+    QTest::newRow("middle button into the focused field") << "edt1" << "1234" << Mouse::Middle << "";
+    QTest::newRow("middle button into another field") << "edt3" << "1234" << Mouse::Middle << "1234";
+    QTest::newRow("right button into another field") << "edt3" << "1234" << Mouse::Right << "1234";
     QTest::newRow("double-click selects a word") << "edt9" << "ab cd" << Mouse::DoubleClick << "cd";
 }
 
