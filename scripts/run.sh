@@ -11,13 +11,17 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j "$(nproc)"
 program="$build/qt/shell/Harnvel"
 
-if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-    exec "$program"
+# Qt keeps per-user runtime files in XDG_RUNTIME_DIR and warns when it is unset, as it is for
+# root or outside a login session; such a session gets a private one for this run.
+runtime_dir=""
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    runtime_dir="$(mktemp -d)"  # mode 0700
+    export XDG_RUNTIME_DIR="$runtime_dir"
 fi
 
 xvfb_pid=""
 app_pid=""
-number_file="$(mktemp)"
+number_file=""
 stop() {
     local pid
     for pid in $app_pid $xvfb_pid; do
@@ -25,11 +29,18 @@ stop() {
         wait "$pid" 2>/dev/null || true
     done
     app_pid="" xvfb_pid=""
-    rm -f "$number_file"
+    [[ -z "$number_file" ]] || rm -f "$number_file"
+    [[ -z "$runtime_dir" ]] || rm -rf "$runtime_dir"
 }
 trap 'stop; exit 130' INT TERM
 trap stop EXIT
 
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    "$program"
+    exit
+fi
+
+number_file="$(mktemp)"
 # Xvfb picks a free display number itself and reports it once it accepts clients.
 # Both children run in sessions of their own, so Ctrl+C reaches only this script, which
 # then closes the calculator before its display goes away.
