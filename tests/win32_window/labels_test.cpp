@@ -5,6 +5,7 @@
 #include <oleacc.h>
 
 #include "calc/calculate_damage.hpp"
+#include "layout/layout_table.hpp"
 #include "win32/window/form_accessible.hpp"
 
 namespace {
@@ -148,5 +149,41 @@ TEST_F(FormTest, CaptionLabelIsReadAtItsPlaceAndControlsAreTheSystemsOwn)
     EXPECT_EQ(owner, edit);
     control->Release();
     VariantClear(&hit);
+    client->Release();
+}
+
+TEST_F(FormTest, LabelsKeepTheirPlaceAndAutoSizeOnesMeasureTheirLines)
+{
+    MakeForm();
+    IAccessible* client = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(form_->Handle(), static_cast<DWORD>(OBJID_CLIENT), AccessibleInterfaceId,
+                                         reinterpret_cast<void**>(&client)),
+              S_OK);
+    POINT origin{0, 0};
+    ClientToScreen(form_->Handle(), &origin);
+    LONG child = 0;
+    for (const layout::Control& control : layout::Controls) {
+        if (control.kind != layout::Kind::Label)
+            continue;
+        SCOPED_TRACE(std::string(control.name));
+        VARIANT id;
+        VariantInit(&id);
+        id.vt = VT_I4;
+        id.lVal = ++child;
+        BSTR name = nullptr;
+        ASSERT_EQ(client->get_accName(id, &name), S_OK);
+        EXPECT_EQ(std::u16string(name, name + SysStringLen(name)), control.caption);
+        SysFreeString(name);
+        LONG left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(client->accLocation(&left, &top, &width, &height, id), S_OK);
+        EXPECT_EQ(left - origin.x, control.left);
+        EXPECT_EQ(top - origin.y, control.top);
+        // Every line is as high as the design's, whatever the Hangul face's widths.
+        EXPECT_EQ(height, control.height);
+        if (!control.autoSize)
+            EXPECT_EQ(width, control.width);
+        else
+            EXPECT_GT(width, 0);
+    }
     client->Release();
 }
