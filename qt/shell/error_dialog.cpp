@@ -1,6 +1,8 @@
 #include "error_dialog.hpp"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "focus_return.hpp"
@@ -17,6 +19,9 @@ void ShowException(const QString& title, std::exception_ptr error)
     const QString text = QString::fromStdU16String(rules::WithFullStop(rules::DescribeError(error).message));
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, focusReturn.activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // The button carries its caption alone, as the system's message box shows it; Qt's generic
+    // desktop theme would give it a tick icon.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -25,16 +25,19 @@ constexpr const char* HangulResources[] = {
 std::future<void> configurationRead;
 
 // Fontconfig rules for the window's Hangul face, added to this process's configuration only.
-// The face comes right after Tahoma whenever Tahoma is asked for, so Hangul is taken from it
-// before fontconfig's own fallback, which would open a whole CJK font. It is drawn without
-// hinting: FreeType would otherwise run its auto-hinter over every Hangul glyph twice (to
-// measure and to draw), which alone took more start-up time than anything else the window
-// draws; unhinted, the strokes are a little softer. Other fonts keep the user's settings.
+// The face comes right after Tahoma whenever Tahoma is the face asked for, so Hangul is taken
+// from it before fontconfig's own fallback, which would open a whole CJK font. Only then:
+// fontconfig also lists Tahoma among the faces for sans-serif, and there the Hangul face,
+// strongly bound, would become the dialogs' font and draw the few Latin characters it holds.
+// The face is drawn without hinting: FreeType would otherwise run its auto-hinter over every
+// Hangul glyph twice (to measure and to draw), which alone took more start-up time than
+// anything else the window draws; unhinted, the strokes are a little softer. Other fonts keep
+// the user's settings.
 QByteArray HangulRules()
 {
     const QByteArray family = QByteArray("<string>") + HangulFamily + "</string>";
     return "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\"><fontconfig>"
-           "<match target=\"pattern\"><test name=\"family\"><string>Tahoma</string></test>"
+           "<match target=\"pattern\"><test qual=\"first\" name=\"family\"><string>Tahoma</string></test>"
            "<edit name=\"family\" mode=\"append\" binding=\"strong\">" + family + "</edit></match>"
            "<match target=\"font\"><test name=\"family\">" + family + "</test>"
            "<edit name=\"hintstyle\" mode=\"assign\"><const>hintnone</const></edit></match>"

@@ -1,13 +1,17 @@
 // Both dialogs and the application object, on the offscreen platform with a Korean user
 // whose numbers follow German conventions (the test's environment sets LANG and LC_NUMERIC).
+#include <QGlyphRun>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
@@ -19,6 +23,7 @@
 #include "qt/shell/application_title.hpp"
 #include "qt/shell/error_dialog.hpp"
 #include "qt/shell/message_dialog.hpp"
+#include "qt/window/window_fonts.hpp"
 
 #include "thrown.hpp"
 
@@ -59,6 +64,23 @@ QStringList ButtonTexts(const QMessageBox* box)
     for (const QAbstractButton* button : box->buttons())
         texts << button->text();
     return texts;
+}
+
+// The faces that draw the dialog's message, as its label lays it out.
+QStringList FacesOfTheText(const QMessageBox* box)
+{
+    QStringList faces;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() != box->text())
+            continue;
+        QTextLayout layout(label->text(), label->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            faces << run.rawFont().familyName();
+    }
+    return faces;
 }
 
 // A window with two fields and a button, standing in for the calculator window.
@@ -117,6 +139,9 @@ class ShellDialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The calculator window's fonts are known to the program before any dialog shows.
+    void initTestCase() { RegisterWindowFonts(); }
+
     void titleComesFromTheExecutable()
     {
         auto* app = static_cast<Application*>(QCoreApplication::instance());
@@ -171,6 +196,7 @@ private slots:
         QString title, shownText, format;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;
+        QStringList faces;
         QWidget* owner = nullptr;
         Qt::WindowModality modality = Qt::NonModal;
         ModalWatch watch([&](QMessageBox* box) {
@@ -178,6 +204,7 @@ private slots:
             shownText = box->text();
             icon = box->icon();
             buttons = ButtonTexts(box);
+            faces = FacesOfTheText(box);
             owner = box->parentWidget();
             modality = box->windowModality();
             box->buttons().front()->click();
@@ -190,6 +217,10 @@ private slots:
         QCOMPARE(shownText, text);
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, QStringList{"확인"});  // Qt's own Korean caption for OK
+        // One face draws the whole message, and it is not the window's Hangul cut, whose few
+        // Latin characters would stand out.
+        QVERIFY2(faces.size() <= 1, qPrintable(faces.join(u',')));
+        QVERIFY(!faces.contains(QStringLiteral("Harnvel Hangul")));
         QCOMPARE(owner, &calculator.window);
         QCOMPARE(modality, Qt::ApplicationModal);
     }
@@ -256,6 +287,7 @@ private slots:
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::Critical;
         QStringList buttons;
+        QStringList faces;
         bool okIsDefault = false;
         QPoint centre;
         ModalWatch watch([&](QMessageBox* box) {
@@ -263,6 +295,7 @@ private slots:
             text = box->text();
             icon = box->icon();
             buttons = ButtonTexts(box);
+            faces = FacesOfTheText(box);
             okIsDefault = box->defaultButton() == box->buttons().front();
             centre = box->frameGeometry().center();
             dismiss(box);
@@ -275,6 +308,8 @@ private slots:
         QCOMPARE(text, message);
         QCOMPARE(icon, QMessageBox::NoIcon);
         QCOMPARE(buttons, QStringList{"OK"});  // English, whatever the user's language
+        QCOMPARE(faces.size(), 1);  // the message is in Hangul, drawn from one face
+        QVERIFY(!faces.contains(QStringLiteral("Harnvel Hangul")));
         QVERIFY(okIsDefault);
         const QPoint workAreaCentre = calculator.window.screen()->availableGeometry().center();
         QVERIFY2((centre - workAreaCentre).manhattanLength() <= 2,
