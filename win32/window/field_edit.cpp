@@ -45,16 +45,14 @@ LRESULT FieldEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_LBUTTONDOWN: {
+        // The second press of a double-click comes as WM_LBUTTONDBLCLK and starts no click,
+        // so the field's own word selection stays.
         pressing_ = true;
         pressedHere_ = true;
         const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
         pressing_ = false;
         return result;
     }
-    case WM_LBUTTONDBLCLK:
-        // The second press of a double-click leaves the field's own word selection.
-        pressedHere_ = false;
-        return DefSubclassProc(edit_, message, wParam, lParam);
     case WM_LBUTTONUP: {
         const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
         const bool click = pressedHere_ && InsideClientArea(edit_, lParam);

@@ -527,7 +527,8 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED)
-            if (const Child* child = ChildOf(reinterpret_cast<HWND>(lParam)))
+            if (const Child* child = ChildOf(reinterpret_cast<HWND>(lParam));
+                child && child->control->kind == layout::Kind::Button)
                 RunHandler(child->handler, child->window);
         return 0;
     case WM_ACTIVATE:
