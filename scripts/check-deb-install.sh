@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user meets it: installs it with apt (which brings in what it
-# depends on), starts the installed /usr/bin/Harnvel in a virtual X server, saves a screenshot
-# of its window (build/deb/installed-screenshot.png) and closes it as its close box would,
-# validates the installed desktop entry and metainfo, then purges the package and lists every
-# file of it that is left. Exits non-zero if any of this fails.
+# depends on) before anything else, starts the installed /usr/bin/Harnvel in a virtual X server,
+# saves a screenshot of its window (build/deb/installed-screenshot.png) and closes it as its
+# close box would, validates the installed desktop entry and metainfo, then purges the package
+# and lists every file of it that is left. Exits non-zero if any of this fails.
 # Usage: scripts/check-deb-install.sh [PACKAGE.deb]   (default: builds it with package-deb.sh)
+# Given a package on a bare system, it installs only the package and this check's own tools.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/build/deb"
 if (($#)); then
     deb="$(realpath "$1")"
-    "$root/scripts/install-deps.sh"
 else
     "$root/scripts/package-deb.sh"
     deb="$(ls "$out"/harnvel_*.deb)"
@@ -28,18 +28,22 @@ fail() {
 installed() {
     dpkg-query -W -f='${Status}' harnvel 2>/dev/null | grep -q 'install ok installed'
 }
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" {print $2}' | sort
+}
 
 xvfb_pid=""
 app_pid=""
 number_file="$(mktemp)"
 file_list="$(mktemp)"
+packages_before="$(mktemp)"
 cleanup() {
     local pid
     for pid in $app_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -f "$number_file" "$file_list"
+    rm -f "$number_file" "$file_list" "$packages_before"
     # A check that stopped half-way leaves no package behind either.
     if installed; then
         DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq harnvel >/dev/null || true
@@ -48,9 +52,19 @@ cleanup() {
 trap cleanup EXIT
 
 echo "=== apt-get install $deb"
+installed_packages >"$packages_before"
+apt-get update -qq
 DEBIAN_FRONTEND=noninteractive apt-get install -y "$deb"
 installed || { echo "FAILED: harnvel is not installed" >&2; exit 1; }
 dpkg -L harnvel >"$file_list"
+new_packages="$(installed_packages | comm -13 "$packages_before" - | grep -vx harnvel || true)"
+echo "installed with it: $(echo $new_packages | wc -w) packages: $(echo $new_packages)"
+missing="$(ldd "$program" | grep 'not found' || true)"
+[[ -z "$missing" ]] || fail "libraries of $program not found: $missing"
+
+echo "=== this check's own tools"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    xvfb xdotool imagemagick desktop-file-utils appstream python3 >/dev/null
 
 echo "=== start $program"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number_file" 2>/dev/null &
