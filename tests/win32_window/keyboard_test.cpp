@@ -54,10 +54,13 @@ TEST_F(KeyboardTest, TabAndShiftTabCycleThroughTheTabStops)
 
 TEST_F(KeyboardTest, FieldReachedByTabHasItsWholeTextSelected)
 {
+    const HKL atStart = GetKeyboardLayout(0);
     SetText("edt2", L"1234");
     PressKey(VK_TAB);
     ASSERT_EQ(Focused(), "edt2");
     EXPECT_EQ(Selection(Control("edt2")), std::make_pair(DWORD{0}, DWORD{4}));
+    // No input method here bears the fields' name: the layout active at start stays.
+    EXPECT_EQ(GetKeyboardLayout(0), atStart);
 }
 
 TEST_F(KeyboardTest, ArrowsOnAButtonMoveThroughEveryControlInTabOrder)

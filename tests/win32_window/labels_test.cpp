@@ -30,6 +30,18 @@ Coverage CoverageIn(const ClientPixels& client, const PicturePixels& picture, co
     return coverage;
 }
 
+// A label's child identifier in the window's accessible object: its place in painting order.
+LONG LabelChild(std::string_view name)
+{
+    LONG child = 0;
+    for (const layout::Control& control : layout::Controls) {
+        child += control.kind == layout::Kind::Label ? 1 : 0;
+        if (control.name == name)
+            return child;
+    }
+    return 0;
+}
+
 // lbl4's two lines of hints, inside its measured box whatever the face's exact widths.
 constexpr RECT HintBox{24, 46, 200, 70};
 
@@ -83,6 +95,16 @@ TEST_F(FormTest, ResultWrittenByACalculationIsRepaintedAndReadAtItsPlace)
 
     HWND window = form_->Handle();
     ValidateRect(window, nullptr);
+    // Screen readers learn of a new result by its name-change event.
+    static std::vector<LONG> renamed;
+    renamed.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(
+        EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND, LONG object, LONG child, DWORD, DWORD) {
+            if (object == OBJID_CLIENT)
+                renamed.push_back(child);
+        },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Control("btn2")), BN_CLICKED),
                  reinterpret_cast<LPARAM>(Control("btn2")));
     ASSERT_TRUE(failures_.empty());
@@ -94,6 +116,9 @@ TEST_F(FormTest, ResultWrittenByACalculationIsRepaintedAndReadAtItsPlace)
     EXPECT_GE(dirty.right, 245);
     EXPECT_GE(dirty.bottom, 278);
     Pump();
+    UnhookWinEvent(hook);
+    EXPECT_EQ(renamed, (std::vector<LONG>{LabelChild("lbl17"), LabelChild("lbl18"), LabelChild("lbl21"),
+                                          LabelChild("lbl29")}));
 
     // Read as a screen reader does: the object at the place of the label.
     POINT point{101 + 72, 253 + 12};
