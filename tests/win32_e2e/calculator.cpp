@@ -49,7 +49,7 @@ void Calculator::Click(std::string_view control) const
 
 void Calculator::Enter(std::string_view field, std::wstring_view text) const
 {
-    Click(field);
+    ClickInto(field);
     if (text.empty())
         PressKeys({VK_BACK});
     else
@@ -60,9 +60,17 @@ void Calculator::Enter(std::string_view field, std::wstring_view text) const
 void Calculator::Paste(std::string_view field, std::wstring_view text) const
 {
     PutOnClipboard(text);
-    Click(field);
+    ClickInto(field);
     PressKeys({VK_CONTROL, 'V'});
     Leave(ControlAt(field));
+}
+
+void Calculator::ClickInto(std::string_view field) const
+{
+    HWND target = ControlAt(field);
+    Click(field);
+    if (!WaitUntil([&] { return FocusedControl() == target; }))
+        throw std::runtime_error("a click did not put the focus into " + std::string(field));
 }
 
 void Calculator::Leave(HWND field) const
@@ -79,7 +87,8 @@ std::optional<std::wstring> Calculator::FieldText(std::string_view field) const
 
 std::optional<std::wstring> Calculator::LabelText(std::string_view label) const
 {
-    return AccessibleNameAt(places_.ScreenCentre(label));
+    // Asked of the window itself, so that a dialog over the label does not answer instead.
+    return AccessibleNameInWindowAt(window_, places_.ScreenCentre(label));
 }
 
 bool Calculator::WaitForLabel(std::string_view label, std::wstring_view expected) const
@@ -95,6 +104,11 @@ bool Calculator::WaitForField(std::string_view field, std::wstring_view expected
 HWND Calculator::WaitForDialog() const
 {
     return e2e::WaitForDialog(run_.Id(), window_);
+}
+
+bool Calculator::WaitForDialogGone(HWND dialog) const
+{
+    return WaitUntil([&] { return !IsWindow(dialog); }) && WaitForWindowInFront();
 }
 
 bool Calculator::WaitForWindowInFront() const

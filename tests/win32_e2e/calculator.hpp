@@ -46,8 +46,11 @@ public:
     HWND WaitForDialog() const;
     // True once the window is enabled and in front again.
     bool WaitForWindowInFront() const;
+    // True once `dialog` is gone and the window is in front again.
+    bool WaitForDialogGone(HWND dialog) const;
 
 private:
+    void ClickInto(std::string_view field) const;
     void Leave(HWND field) const;
 
     ProgramRun run_;

@@ -19,7 +19,7 @@ protected:
 
 TEST_F(Classic, LabelsAreOpaqueBlackBoxes)
 {
-    const ScreenPixels screen = screenshots.Take("classic_look");
+    const ScreenPixels screen = ScreenshotOncePainted(screenshots, "classic_look", calculator);
     EXPECT_LT(BlackShare(screen, PictureStripBelowLabel(calculator)), 0.05) << "the picture is drawn";
     EXPECT_GT(BlackShare(screen, TextFreeLabelArea(calculator)), 0.95) << "the label covers the picture";
 }
@@ -48,7 +48,7 @@ TEST_F(Classic, KoreanMessageComesInTheMessageForm)
         EXPECT_LE(std::abs((button.left + button.right) - client.right), 1) << "OK is centred";
         EXPECT_EQ(GetWindowLongW(form, GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
         PressKeys({key});
-        ASSERT_TRUE(calculator.WaitForWindowInFront());
+        ASSERT_TRUE(calculator.WaitForDialogGone(form));
     }
 }
 

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(Dpi144, LayoutGrowsByTheMeasuredHeightOfZero)
 {
-    screenshots.Take("dpi144");
+    ScreenshotOncePainted(screenshots, "dpi144", calculator);
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 144);
     ReleaseDC(nullptr, screen);

@@ -27,7 +27,7 @@ TEST(Locale, PointIsNoDecimalSeparator)
     ASSERT_TRUE(box);
     EXPECT_EQ(ReadDialog(box).texts, std::vector<std::wstring>{L"극대화 확률은 0 ~ 100 사이의 숫자만 허용합니다."});
     PressKeys({VK_RETURN});
-    EXPECT_TRUE(calculator.WaitForWindowInFront());
+    EXPECT_TRUE(calculator.WaitForDialogGone(box));
 }
 
 }  // namespace

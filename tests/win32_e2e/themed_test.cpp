@@ -25,6 +25,18 @@ std::vector<std::wstring> Texts(std::initializer_list<std::wstring_view> texts)
     return {texts.begin(), texts.end()};
 }
 
+// The task dialog lines its buttons up at the right; the message form centres its OK.
+bool ButtonAtTheRight(const DialogView& dialog)
+{
+    if (dialog.buttons.size() != 1)
+        return false;
+    RECT client{}, button{};
+    GetClientRect(dialog.window, &client);
+    GetWindowRect(dialog.buttons.front(), &button);
+    MapWindowPoints(nullptr, dialog.window, reinterpret_cast<POINT*>(&button), 2);
+    return (button.left + button.right) / 2 > client.right * 2 / 3;
+}
+
 class Themed : public testing::Test {
 protected:
     Calculator calculator{Settings().harnvel};
@@ -41,7 +53,7 @@ protected:
 
 TEST_F(Themed, OpensWithEveryControlAtItsLayoutPlaceAndTheFocusInTheFirstField)
 {
-    screenshots.Take("start");
+    ScreenshotOncePainted(screenshots, "start", calculator);
     EXPECT_EQ(CaptionOf(calculator.Window()), L"Harnvel v3 - Pellum : Ostrin");
     RECT client{};
     GetClientRect(calculator.Window(), &client);
@@ -68,7 +80,7 @@ TEST_F(Themed, WorkedExampleShowsItsFourResults)
 
 TEST_F(Themed, LabelsLetThePictureShowThrough)
 {
-    const ScreenPixels screen = screenshots.Take("themed_labels");
+    const ScreenPixels screen = ScreenshotOncePainted(screenshots, "themed_labels", calculator);
     EXPECT_LT(BlackShare(screen, PictureStripBelowLabel(calculator)), 0.05) << "the picture is drawn";
     EXPECT_LT(BlackShare(screen, TextFreeLabelArea(calculator)), 0.05) << "the picture shows inside the label";
 }
@@ -95,8 +107,7 @@ TEST_F(Themed, EmptyFirstFieldGivesTheErrorBoxAndTheWindowCarriesOn)
     RECT ok{};
     GetWindowRect(dialog.buttons.front(), &ok);
     ClickAt({(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
-    ASSERT_TRUE(calculator.WaitForWindowInFront());
-    EXPECT_FALSE(IsWindow(box));
+    ASSERT_TRUE(calculator.WaitForDialogGone(box));
 
     // It carries on: a new first figure gives new results.
     calculator.Enter("edt1", L"53");
@@ -116,11 +127,13 @@ TEST_F(Themed, LetterInTheCritChanceGivesTheKoreanMessageInTheTaskDialog)
     EXPECT_EQ(dialog.title, L"Harnvel");
     EXPECT_EQ(dialog.texts, Texts({CritChanceMessage}));
     EXPECT_EQ(dialog.buttonCaptions, Texts({L"OK"}));
+    EXPECT_TRUE(ButtonAtTheRight(dialog)) << "the task dialog's button row, not the message form's centred OK";
+    EXPECT_EQ(GetWindow(box, GW_OWNER), calculator.Window());
     EXPECT_EQ(LabelTexts(calculator, Results), Texts({L"4383", L"5738", L"5060", L"0"}))
         << "behind the dialog the window shows the base stage's results";
 
     PressKeys({VK_RETURN});  // the default button
-    ASSERT_TRUE(calculator.WaitForWindowInFront());
+    ASSERT_TRUE(calculator.WaitForDialogGone(box));
     // Input handled after the click's handler has ended: no second dialog followed.
     calculator.Enter("edt9", L"30");
     EXPECT_EQ(VisibleWindowsOf(calculator.Run().Id()), std::vector<HWND>{calculator.Window()});
@@ -179,7 +192,7 @@ TEST_F(Themed, RenamedCopyTitlesBothDialogsWithItsName)
     const auto folder = Settings().artefacts / "renamed";
     std::filesystem::create_directories(folder);
     const auto copy = folder / "MY.CALC.EXE";
-    std::filesystem::copy_file(Settings().harnvel, copy, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(CopyFileW(Settings().harnvel.c_str(), copy.c_str(), FALSE));
     Calculator renamed{copy.wstring()};
     EXPECT_EQ(CaptionOf(renamed.Window()), L"Harnvel v3 - Pellum : Ostrin");
 
@@ -189,7 +202,7 @@ TEST_F(Themed, RenamedCopyTitlesBothDialogsWithItsName)
     ASSERT_TRUE(errorBox);
     EXPECT_EQ(CaptionOf(errorBox), L"My");
     PressKeys({VK_RETURN});
-    ASSERT_TRUE(renamed.WaitForWindowInFront());
+    ASSERT_TRUE(renamed.WaitForDialogGone(errorBox));
 
     renamed.Enter("edt1", L"45");
     renamed.Enter("edt9", L"x");
@@ -198,7 +211,7 @@ TEST_F(Themed, RenamedCopyTitlesBothDialogsWithItsName)
     ASSERT_TRUE(messageBox);
     EXPECT_EQ(CaptionOf(messageBox), L"My");
     PressKeys({VK_RETURN});
-    ASSERT_TRUE(renamed.WaitForWindowInFront());
+    ASSERT_TRUE(renamed.WaitForDialogGone(messageBox));
 }
 
 TEST(ThemedStart, FailingStartShowsTheApplicationErrorBoxAndEndsWithExitCodeOne)
@@ -211,10 +224,12 @@ TEST(ThemedStart, FailingStartShowsTheApplicationErrorBoxAndEndsWithExitCodeOne)
     EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
     ASSERT_EQ(dialog.texts.size(), 1u);
     const std::wstring& text = dialog.texts.front();
-    EXPECT_EQ(text.rfind(L"Exception ", 0), 0u) << "first line names the error kind";
-    EXPECT_NE(text.find(L" in module "), std::wstring::npos);
-    EXPECT_NE(text.find(L".\n"), std::wstring::npos) << "first line ends in a full stop";
-    EXPECT_EQ(text.back(), L'.') << "second line ends in a full stop";
+    const std::wstring module = std::filesystem::path(Settings().failingStart).filename().wstring();
+    const auto lineEnd = text.find(L'\n');
+    ASSERT_NE(lineEnd, std::wstring::npos) << "two lines";
+    EXPECT_EQ(text.substr(0, lineEnd).rfind(L"Exception EConvertError in module " + module + L" at ", 0), 0u);
+    EXPECT_EQ(text[lineEnd - 1], L'.');
+    EXPECT_EQ(text.substr(lineEnd + 1), L"'abc' is not a valid floating point value.");
     PressKeys({VK_RETURN});
     EXPECT_EQ(run.WaitForExit(), 1u);
 }
@@ -252,9 +267,10 @@ TEST_P(ClosingTest, EndsWithExitCodeZero)
     if (GetParam().afterErrorBox) {
         calculator.Enter("edt1", L"");
         calculator.Click("btn2");
-        ASSERT_TRUE(calculator.WaitForDialog());
+        HWND box = calculator.WaitForDialog();
+        ASSERT_TRUE(box);
         PressKeys({VK_RETURN});
-        ASSERT_TRUE(calculator.WaitForWindowInFront());
+        ASSERT_TRUE(calculator.WaitForDialogGone(box));
     }
     switch (GetParam().way) {
     case CloseWay::CloseBox:

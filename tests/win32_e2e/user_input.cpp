@@ -1,5 +1,6 @@
 #include "user_input.hpp"
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -25,11 +26,19 @@ INPUT UnicodeKey(wchar_t unit, bool release)
     return input;
 }
 
-INPUT MouseButton(DWORD flag)
+// A mouse event at a screen point: each carries its place, as a real pointer's would, so no
+// earlier movement still on its way can put it elsewhere. Absolute places are in 65536ths of
+// the primary screen, rounded up so that the system's scaling back lands on the pixel.
+INPUT MouseAt(POINT screen, DWORD flag)
 {
+    const auto scaled = [](LONG pixel, int extent) {
+        return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + extent - 1) / extent);
+    };
     INPUT input{};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
+    input.mi.dx = scaled(screen.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = scaled(screen.y, GetSystemMetrics(SM_CYSCREEN));
+    input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | flag;
     return input;
 }
 
@@ -71,9 +80,18 @@ void PressKeys(std::initializer_list<WORD> keys)
 
 void ClickAt(POINT screen)
 {
-    if (!SetCursorPos(screen.x, screen.y))
-        throw std::runtime_error("cannot move the pointer");
-    Send({MouseButton(MOUSEEVENTF_LEFTDOWN), MouseButton(MOUSEEVENTF_LEFTUP)});
+    // A second click at the same place soon after the first would be a double-click.
+    static ULONGLONG lastTime = 0;
+    static POINT lastPlace{-1, -1};
+    const ULONGLONG now = GetTickCount64();
+    const bool samePlace = std::abs(screen.x - lastPlace.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                      std::abs(screen.y - lastPlace.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+    const ULONGLONG pause = GetDoubleClickTime() + 50u;
+    if (samePlace && now - lastTime < pause)
+        Sleep(static_cast<DWORD>(pause - (now - lastTime)));
+    lastPlace = screen;
+    lastTime = GetTickCount64();
+    Send({MouseAt(screen, 0), MouseAt(screen, MOUSEEVENTF_LEFTDOWN), MouseAt(screen, MOUSEEVENTF_LEFTUP)});
 }
 
 void PutOnClipboard(std::wstring_view text)

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "accessible_reading.hpp"
 #include "layout/layout_table.hpp"
 #include "process_windows.hpp"
+#include "wait_until.hpp"
 
 namespace e2e {
 
@@ -56,19 +60,51 @@ double BlackShare(const ScreenPixels& screen, const RECT& area)
     return black / static_cast<double>((area.right - area.left) * (area.bottom - area.top));
 }
 
+namespace {
+
+// lbl30's box as the window lays it out: its width follows its measured caption.
+RECT ExplanationBox(const Calculator& calculator)
+{
+    const auto box = AccessibleBoxInWindowAt(calculator.Window(), calculator.Places().ScreenCentre("lbl30"));
+    if (!box)
+        throw std::runtime_error("no accessible object at lbl30");
+    return *box;
+}
+
+}  // namespace
+
 RECT TextFreeLabelArea(const Calculator& calculator)
 {
-    const RECT box = calculator.Places().ScreenRect("lbl30");
+    const RECT box = ExplanationBox(calculator);
     const int width = box.right - box.left;
     const int lineHeight = (box.bottom - box.top) / 3;
-    return {box.left + width * 6 / 10, box.top + 1, box.left + width * 95 / 100, box.top + lineHeight - 1};
+    return {box.left + width * 6 / 10, box.top + 1, box.right - 2, box.top + lineHeight - 1};
 }
 
 RECT PictureStripBelowLabel(const Calculator& calculator)
 {
-    const RECT box = calculator.Places().ScreenRect("lbl30");
+    const RECT box = ExplanationBox(calculator);
     const int lineHeight = (box.bottom - box.top) / 3;
     return {box.left, box.bottom + 1, box.right, box.bottom + lineHeight};
+}
+
+}  // namespace e2e
+
+namespace e2e {
+
+ScreenPixels ScreenshotOncePainted(const Screenshots& screenshots, const std::string& name,
+                                   const Calculator& calculator)
+{
+    ScreenPixels screen;
+    WaitUntil([&] {
+        screen = screenshots.Take(name);
+        // The last control made, a field, has its border drawn.
+        const RECT lastField = calculator.Places().ScreenRect("edt12");
+        const POINT border{lastField.left, (lastField.top + lastField.bottom) / 2};
+        return BlackShare(screen, PictureStripBelowLabel(calculator)) < 0.05 &&
+               BlackShare(screen, {border.x, border.y, border.x + 1, border.y + 1}) == 0;
+    });
+    return screen;
 }
 
 }  // namespace e2e

@@ -28,4 +28,9 @@ double BlackShare(const ScreenPixels& screen, const RECT& area);
 RECT TextFreeLabelArea(const Calculator& calculator);
 RECT PictureStripBelowLabel(const Calculator& calculator);
 
+// A screenshot once the window has painted its picture: the window paints after it shows,
+// and Wine copies what it painted to the display a little later still.
+ScreenPixels ScreenshotOncePainted(const Screenshots& screenshots, const std::string& name,
+                                   const Calculator& calculator);
+
 }  // namespace e2e
