@@ -250,8 +250,6 @@ HWND TForm1::AddField(const layout::Control& control, const RECT& box, HFONT fon
     SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // The typing and pasting limit; the program's own writes are not capped.
     SendMessageW(field, EM_LIMITTEXT, static_cast<WPARAM>(control.maxLength), 0);
-    if (!inputMethod_)
-        inputMethod_ = std::make_unique<FieldInputMethod>(control.imeName);
     fields_.at(FieldIndex(control.name)) = field;
     return field;
 }
@@ -294,17 +292,28 @@ void TForm1::AddChild(const layout::Control& control, HWND window)
         buttons_.push_back(std::make_unique<CommandButton>(window, failed));
         return;
     }
+    const FieldInputMethod& inputMethod = InputMethodNamed(control.imeName);
     FieldEdit::Events events{
         [this, handler, window] { RunHandler(handler, window); },
-        [this](bool gained) {
+        [&inputMethod](bool gained) {
             if (gained)
-                inputMethod_->FocusGained();
+                inputMethod.FocusGained();
             else
-                inputMethod_->FocusLost();
+                inputMethod.FocusLost();
         },
         failed,
     };
     fieldEdits_.push_back(std::make_unique<FieldEdit>(window, std::move(events)));
+}
+
+// Fields that name the same input method share one decision about it.
+const FieldInputMethod& TForm1::InputMethodNamed(std::u16string_view name)
+{
+    for (const auto& [named, inputMethod] : inputMethods_)
+        if (named == name)
+            return *inputMethod;
+    inputMethods_.emplace_back(name, std::make_unique<FieldInputMethod>(name));
+    return *inputMethods_.back().second;
 }
 
 void TForm1::SetUpKeyboardOrder()

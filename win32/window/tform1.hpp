@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/field_texts.hpp"
@@ -87,6 +89,7 @@ private:
     HWND AddField(const layout::Control& control, const RECT& box, HFONT font, HDC screen);
     HWND AddButton(const layout::Control& control, const RECT& box);
     void AddChild(const layout::Control& control, HWND window);
+    const FieldInputMethod& InputMethodNamed(std::u16string_view name);
     void SetUpKeyboardOrder();
     void ApplyLabelBackground();
 
@@ -112,7 +115,7 @@ private:
     std::vector<Child> children_;      // the fields and buttons in creation order
     std::vector<HWND> byTabOrder_;     // every field and button by TabOrder, tab stop or not
     std::array<HWND, 12> fields_{};    // by calc::Field
-    std::unique_ptr<FieldInputMethod> inputMethod_;
+    std::vector<std::pair<std::u16string_view, std::unique_ptr<FieldInputMethod>>> inputMethods_;
     std::vector<std::unique_ptr<FieldEdit>> fieldEdits_;
     std::vector<std::unique_ptr<CommandButton>> buttons_;
     std::unique_ptr<LiveControls> controls_;
