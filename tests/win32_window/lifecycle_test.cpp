@@ -2,6 +2,8 @@
 // handler's failure handed to the application while the window carries on.
 #include "form_fixture.hpp"
 
+#include <stdexcept>
+
 #include "calc/errors.hpp"
 #include "rules/desktop_center.hpp"
 
@@ -83,4 +85,16 @@ TEST_F(FormTest, FocusReturnsToTheFocusedControlWhenTheWindowIsActivatedAgain)
     Pump();
     EXPECT_EQ(GetFocus(), Control("edt6"));
     DestroyWindow(other);
+}
+
+TEST_F(FormTest, FailureWhileBuildingThrowsAndLeavesNoWindowAndNoQuit)
+{
+    FormSystem system = ActualSystem();
+    system.visualStyles = []() -> rules::VisualStylesState { throw std::runtime_error("no theme service"); };
+    const FormServices services{[](std::u16string_view) {}, [](std::exception_ptr) {}};
+    EXPECT_THROW(TForm1(GetModuleHandleW(nullptr), services, system), std::runtime_error);
+    EXPECT_EQ(FindWindowW(L"TForm1", nullptr), nullptr);
+    Pump();
+    // A quit message left behind would end the start-up failure box at once.
+    EXPECT_EQ(quitCount_, 0);
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "commands/commands.hpp"
 #include "layout/layout_table.hpp"
@@ -131,51 +132,61 @@ TForm1::TForm1(HINSTANCE instance, FormServices services) : TForm1(instance, std
 TForm1::TForm1(HINSTANCE instance, FormServices services, FormSystem system)
     : instance_(instance), services_(std::move(services)), system_(std::move(system))
 {
-    RegisterFormClass(instance_, Procedure);
-    const layout::WindowSettings& window = layout::Window;
-
-    HDC screen = GetDC(nullptr);
     try {
-        // The program declares no density awareness: the system reports the density it emulates.
-        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        windowFont_ = fonts_.Get(rules::WindowFontHeight(window.font.height, dpi, window.pixelsPerInch),
-                                 window.font.bold);
-        const rules::LayoutScale scale{system_.textHeight(screen, windowFont_), window.textHeight};
-        const auto scaledBox = [&](const layout::Control& control) {
-            return ToRect(scale.Scales() ? rules::ScaleBox(DesignBox(control), scale) : DesignBox(control));
-        };
-        const auto ownFont = [&](const layout::Control& control) {
-            const int height =
-                scale.Scales() ? rules::ScaleFontHeight(control.font.height, dpi, scale) : control.font.height;
-            return fonts_.Get(height, control.font.bold);
-        };
-
-        CreateFrame(scale.Scales() ? rules::ScaleLength(window.clientWidth, scale) : window.clientWidth,
-                    scale.Scales() ? rules::ScaleLength(window.clientHeight, scale) : window.clientHeight);
-        for (const layout::Control& control : layout::Controls) {
-            switch (control.kind) {
-            case layout::Kind::Picture:
-                AddPicture(control);
-                break;
-            case layout::Kind::Label:
-                labels_.Add(control, scaledBox(control), ownFont(control));
-                break;
-            case layout::Kind::Field:
-                AddChild(control, AddField(control, scaledBox(control), ownFont(control), screen));
-                break;
-            case layout::Kind::Button:
-                AddChild(control, AddButton(control, scaledBox(control)));
-                break;
-            }
-        }
-        labels_.Measure(screen);
+        Build();
     } catch (...) {
-        ReleaseDC(nullptr, screen);
-        if (handle_)
-            DestroyWindow(handle_);
+        TearDown();
         throw;
     }
-    ReleaseDC(nullptr, screen);
+    quitOnDestroy_ = true;
+}
+
+TForm1::~TForm1()
+{
+    quitOnDestroy_ = false;
+    TearDown();
+}
+
+void TForm1::Build()
+{
+    RegisterFormClass(instance_, Procedure);
+    const layout::WindowSettings& window = layout::Window;
+    const std::unique_ptr<std::remove_pointer_t<HDC>, void (*)(HDC)> screen(
+        GetDC(nullptr), [](HDC dc) { ReleaseDC(nullptr, dc); });
+
+    // The program declares no density awareness: the system reports the density it emulates.
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY);
+    windowFont_ =
+        fonts_.Get(rules::WindowFontHeight(window.font.height, dpi, window.pixelsPerInch), window.font.bold);
+    const rules::LayoutScale scale{system_.textHeight(screen.get(), windowFont_), window.textHeight};
+    const auto scaledBox = [&](const layout::Control& control) {
+        return ToRect(scale.Scales() ? rules::ScaleBox(DesignBox(control), scale) : DesignBox(control));
+    };
+    const auto ownFont = [&](const layout::Control& control) {
+        const int height =
+            scale.Scales() ? rules::ScaleFontHeight(control.font.height, dpi, scale) : control.font.height;
+        return fonts_.Get(height, control.font.bold);
+    };
+
+    CreateFrame(scale.Scales() ? rules::ScaleLength(window.clientWidth, scale) : window.clientWidth,
+                scale.Scales() ? rules::ScaleLength(window.clientHeight, scale) : window.clientHeight);
+    for (const layout::Control& control : layout::Controls) {
+        switch (control.kind) {
+        case layout::Kind::Picture:
+            AddPicture(control);
+            break;
+        case layout::Kind::Label:
+            labels_.Add(control, scaledBox(control), ownFont(control));
+            break;
+        case layout::Kind::Field:
+            AddChild(control, AddField(control, scaledBox(control), ownFont(control), screen.get()));
+            break;
+        case layout::Kind::Button:
+            AddChild(control, AddButton(control, scaledBox(control)));
+            break;
+        }
+    }
+    labels_.Measure(screen.get());
 
     ApplyLabelBackground();
     SetUpKeyboardOrder();
@@ -186,17 +197,18 @@ TForm1::TForm1(HINSTANCE instance, FormServices services, FormSystem system)
     for (const Child& child : children_)
         controls.push_back(child.window);
     accessible_ = new FormAccessible(handle_, labels_, std::move(controls));
-    quitOnDestroy_ = true;
 }
 
-TForm1::~TForm1()
+// What the members do not release by themselves: the window, the accessible object's link to
+// it, and the picture.
+void TForm1::TearDown()
 {
-    quitOnDestroy_ = false;
     if (handle_)
         DestroyWindow(handle_);
     if (accessible_) {
         accessible_->Detach();
         accessible_->Release();
+        accessible_ = nullptr;
     }
     if (pictureDc_)
         DeleteDC(pictureDc_);

@@ -84,6 +84,8 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void Report(std::exception_ptr failure) noexcept;
 
+    void Build();
+    void TearDown();
     void CreateFrame(int clientWidth, int clientHeight);
     void AddPicture(const layout::Control& control);
     HWND AddField(const layout::Control& control, const RECT& box, HFONT font, HDC screen);
