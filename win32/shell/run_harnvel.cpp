@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "win32/shell/application.hpp"
+#include "win32/shell/event_loop.hpp"
 #include "win32/shell/startup_failure.hpp"
 
 namespace {
@@ -24,28 +26,6 @@ void LoadStandardControls()
     controls.dwICC = ICC_STANDARD_CLASSES;
     if (!InitCommonControlsEx(&controls))
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "InitCommonControlsEx");
-}
-
-// Takes and dispatches one message at a time, sleeping while none is pending, until the quit
-// request; returns its exit code.
-int RunEventLoop(const Application& application, TForm1& form)
-{
-    MSG message{};
-    for (;;) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0)
-            return static_cast<int>(message.wParam);
-        try {
-            if (got == -1)
-                throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "GetMessageW");
-            if (!form.PreTranslateMessage(message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        } catch (...) {
-            application.HandleException(std::current_exception());
-        }
-    }
 }
 
 }  // namespace
@@ -67,5 +47,6 @@ int RunHarnvel(HINSTANCE instance, int showCommand, const FormFactory& createFor
         ShowStartupFailure(std::current_exception(), CallerAddress());
         return 1;
     }
-    return RunEventLoop(*application, *form);
+    return RunEventLoop([&form](MSG& message) { return form->PreTranslateMessage(message); },
+                        [&application](std::exception_ptr error) { application->HandleException(error); });
 }
