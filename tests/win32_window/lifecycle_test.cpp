@@ -35,20 +35,39 @@ TEST_F(FormTest, MinimisedStartNeitherActivatesNorTakesTheFocus)
     EXPECT_EQ(GetFocus(), Control("edt1"));
 }
 
-TEST_F(FormTest, ClosingPostsQuitWithZeroButDestroyingTheFormDoesNot)
+// Each case: how the window is told to close.
+struct CloseCase {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+class CloseTest : public FormTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, ClosingAsksNothingAndPostsQuitWithZero)
 {
     MakeForm();
     ShowForm();
-    SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    SendMessageW(form_->Handle(), GetParam().message, GetParam().wParam, 0);
     Pump();
+    EXPECT_EQ(form_->Handle(), nullptr);
     EXPECT_EQ(quitCount_, 1);
     EXPECT_EQ(quitCode_, 0u);
-    EXPECT_EQ(form_->Handle(), nullptr);
+}
 
+INSTANTIATE_TEST_SUITE_P(Closing, CloseTest,
+                         ::testing::Values(CloseCase{"CloseBox", WM_CLOSE, 0},
+                                           CloseCase{"SystemMenu", WM_SYSCOMMAND, SC_CLOSE},
+                                           CloseCase{"EndOfSession", WM_ENDSESSION, TRUE}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(FormTest, DestroyingTheFormPostsNoQuit)
+{
     MakeForm();
+    ShowForm();
     form_.reset();
     Pump();
-    EXPECT_EQ(quitCount_, 1);
+    EXPECT_EQ(quitCount_, 0);
 }
 
 TEST_F(FormTest, HandlerFailureReachesTheApplicationAndTheWindowCarriesOn)
