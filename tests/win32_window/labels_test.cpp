@@ -212,3 +212,54 @@ TEST_F(FormTest, LabelsKeepTheirPlaceAndAutoSizeOnesMeasureTheirLines)
     }
     client->Release();
 }
+
+namespace {
+
+// The lime pixels of lbl17 (101, 253, 144 by 25) in one column of the client area.
+int LimeInColumn(const ClientPixels& client, int x)
+{
+    int lime = 0;
+    for (int y = 253; y < 278; ++y)
+        lime += client.At(x, y) == 0x00FF00 ? 1 : 0;
+    return lime;
+}
+
+}  // namespace
+
+TEST_F(FormTest, ResultIsCentredInItsBoxAndCutAtBothEndsWhenWider)
+{
+    look_ = {false, false, 5};  // opaque: outside the text only black
+    MakeForm();
+    {
+        // The first "0" stands in the middle of the box.
+        const ClientPixels client(form_->Handle());
+        int first = 0;
+        int last = 0;
+        for (int x = 101; x < 245; ++x)
+            if (LimeInColumn(client, x) > 0) {
+                first = first == 0 ? x : first;
+                last = x;
+            }
+        ASSERT_GT(first, 0);
+        EXPECT_NEAR((first + last) / 2.0, 101 + 144 / 2.0, 1.5);
+    }
+    const std::array<const wchar_t*, 12> inputs{L"99999", L"99999", L"999999", L"99999", L"99999", L"99999",
+                                                L"0",     L"0",     L"0",      L"0",     L"0",     L"0"};
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        SetWindowTextW(Control("edt" + std::to_string(i + 1)), inputs[i]);
+    SendMessageW(form_->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Control("btn2")), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(Control("btn2")));
+    ASSERT_TRUE(failures_.empty());
+    const ClientPixels client(form_->Handle());
+    // The text reaches both ends of the box and nothing of it lies beside the box.
+    int leftEnd = 0;
+    int rightEnd = 0;
+    for (int x = 101; x < 106; ++x)
+        leftEnd += LimeInColumn(client, x);
+    for (int x = 240; x < 245; ++x)
+        rightEnd += LimeInColumn(client, x);
+    EXPECT_GT(leftEnd, 0);
+    EXPECT_GT(rightEnd, 0);
+    EXPECT_EQ(LimeInColumn(client, 100), 0);
+    EXPECT_EQ(LimeInColumn(client, 245), 0);
+}
