@@ -5,14 +5,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QWidget>
 
 #include "focus_return.hpp"
+#include "qt/window/frame_extents.hpp"
+#include "rules/desktop_center.hpp"
 
 namespace {
 
-// QMessageBox settles its size only while it is being shown, so it is placed then, frame and all.
+// QMessageBox settles its size only while it is being shown, so it is placed then, by its
+// outer size, frame and all.
 class ScreenCentredMessageBox : public QMessageBox {
 public:
     ScreenCentredMessageBox(QWidget* owner, QScreen* screen) : QMessageBox(owner), screen_(screen) {}
@@ -21,8 +23,12 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screen_->availableGeometry())
-                 .topLeft());
+        const QMargins frame = FrameMarginsAhead(*this);
+        const QRect workArea = screen_->availableGeometry();
+        const QSize outer = size().grownBy(frame);
+        const rules::Point outerAt = rules::WorkAreaCenter({workArea.left(), workArea.top(), workArea.width(), workArea.height()},
+                                                           outer.width(), outer.height());
+        setGeometry(QRect(QPoint(outerAt.x + frame.left(), outerAt.y + frame.top()), size()));
     }
 
 private:

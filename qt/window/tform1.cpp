@@ -15,6 +15,7 @@
 #include "qt/window/desktop_center.hpp"
 #include "qt/window/field_edit.hpp"
 #include "qt/window/form_accessible.hpp"
+#include "qt/window/frame_extents.hpp"
 #include "qt/window/live_controls.hpp"
 #include "qt/window/window_fonts.hpp"
 
@@ -235,9 +236,11 @@ void TForm1::showEvent(QShowEvent* event)
     if (placed_ || event->spontaneous())
         return;
     placed_ = true;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize outer(width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
-    move(DesktopCenter(AllScreensRect(), outer));
+    // The outer frame stands at the centre. The client area is placed inside it directly, which
+    // does not depend on when Qt itself learns of the frame.
+    const QMargins frame = FrameMarginsAhead(*this);
+    const QPoint outerAt = DesktopCenter(AllScreensRect(), size().grownBy(frame));
+    setGeometry(QRect(outerAt + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TForm1::btn1Click(QObject*) { commands::ResetAll(*controls_); }
