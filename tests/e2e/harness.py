@@ -36,11 +36,11 @@ def end_process(process):
             process.wait()
 
 
-def start_xvfb():
+def start_xvfb(screen="1280x1024x24"):
     """Xvfb picks a free display number and writes it to a pipe once it accepts clients."""
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-noreset", "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reported:
@@ -49,6 +49,21 @@ def start_xvfb():
         end_process(xvfb)
         raise RuntimeError("Xvfb did not start")
     return xvfb, ":" + number
+
+
+def start_openbox(display):
+    """Openbox as the window manager, once it has announced itself on the root window."""
+    env = dict(os.environ, DISPLAY=display)
+    openbox = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for("openbox to manage the screen", lambda: "window id" in subprocess.run(
+            ["xprop", "-display", display, "-root", "_NET_SUPPORTING_WM_CHECK"],
+            capture_output=True, text=True).stdout)
+    except AssertionError:
+        end_process(openbox)
+        raise
+    return openbox
 
 
 def outside(script, binary, artefacts):
@@ -155,6 +170,23 @@ def window_controls(frame):
 def calculate_button(controls):
     import pyatspi
     return next(a for a in controls if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "계산")
+
+
+def open_dialog(application):
+    import pyatspi
+    return wait_for("a dialog", lambda: next(
+        (a for a in descendants(application)
+         if a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and a.getState().contains(pyatspi.STATE_SHOWING)),
+        None))
+
+
+def dialog_content(dialog):
+    """The dialog's title, its texts other than the buttons, and its buttons' captions."""
+    import pyatspi
+    parts = list(descendants(dialog))
+    texts = [a.name for a in parts if a.getRole() == pyatspi.ROLE_LABEL and a.name]
+    buttons = [a for a in parts if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    return dialog.name, texts, buttons
 
 
 def screenshot(path):

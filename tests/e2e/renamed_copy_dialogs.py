@@ -21,23 +21,6 @@ TITLE = "My"
 CRIT_CHANCE_MESSAGE = "극대화 확률은 0 ~ 100 사이의 숫자만 허용합니다."
 
 
-def open_dialog(application):
-    import pyatspi
-    return harness.wait_for("a dialog", lambda: next(
-        (a for a in harness.descendants(application)
-         if a.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and a.getState().contains(pyatspi.STATE_SHOWING)),
-        None))
-
-
-def dialog_content(dialog):
-    """The dialog's title, its texts other than the buttons, and its buttons' captions."""
-    import pyatspi
-    parts = list(harness.descendants(dialog))
-    texts = [a.name for a in parts if a.getRole() == pyatspi.ROLE_LABEL and a.name]
-    buttons = [a for a in parts if a.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-    return dialog.name, texts, buttons
-
-
 def main(binary, artefacts):
     import pyatspi
 
@@ -56,7 +39,7 @@ def main(binary, artefacts):
         harness.xdotool("key", "BackSpace")
         harness.wait_for("an empty first field", lambda: harness.text_of(by_name["무기 공격력 최소"]) == "", timeout=5)
         harness.click(calculate)
-        title, texts, buttons = dialog_content(open_dialog(application))
+        title, texts, buttons = harness.dialog_content(harness.open_dialog(application))
         harness.screenshot(Path(artefacts) / "error_dialog.png")
         assert title == TITLE, f"error dialog title {title!r}"
         assert texts == ["'' is not a valid floating point value."], f"error dialog texts {texts}"
@@ -74,7 +57,7 @@ def main(binary, artefacts):
             harness.xdotool("type", figure)
             harness.wait_for(f"{figure} in {name}", lambda: harness.text_of(by_name[name]) == figure, timeout=5)
         harness.click(calculate)
-        title, texts, buttons = dialog_content(open_dialog(application))
+        title, texts, buttons = harness.dialog_content(harness.open_dialog(application))
         behind = [by_description[r].name for r in results]
         harness.screenshot(Path(artefacts) / "message_dialog.png")
         assert title == TITLE, f"message dialog title {title!r}"
