@@ -49,7 +49,7 @@ cp /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nan
 reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
 reg "$fontlink" /v Tahoma /t REG_MULTI_SZ /d 'NanumGothic.ttf,NanumGothic'
-reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic Bold'
+reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic'
 # Without a window manager, a managed window waits about two seconds for it at each close.
 reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
 if ((classic)); then
