@@ -1,4 +1,4 @@
-// The calculator started with German regional settings, whose decimal separator is ",".
+// The calculator started with regional settings whose decimal separator is ",".
 #include <gtest/gtest.h>
 
 #include "calculator.hpp"

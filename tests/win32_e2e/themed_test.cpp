@@ -8,6 +8,7 @@
 #include "process_windows.hpp"
 #include "screenshots.hpp"
 #include "user_input.hpp"
+#include "wait_until.hpp"
 #include "window_checks.hpp"
 #include "worked_example.hpp"
 
@@ -118,11 +119,22 @@ TEST_F(Themed, EmptyFirstFieldGivesTheErrorBoxAndTheWindowCarriesOn)
 
 TEST_F(Themed, LetterInTheCritChanceGivesTheKoreanMessageInTheTaskDialog)
 {
+    // The results' digits in lime, where the dialog leaves them visible: one "0" each before.
+    const auto limeShown = [&](const ScreenPixels& screen, const RECT& covered) {
+        return LimePixels(screen, calculator.Places().ScreenRect("lbl17"), covered) +
+               LimePixels(screen, calculator.Places().ScreenRect("lbl21"), covered);
+    };
     EnterAll(calculator, WorkedExampleWith("edt9", L"abc"));
+    const ScreenPixels before = ScreenshotOncePainted(screenshots, "before_calculation", calculator);
     calculator.Click("btn2");
     HWND box = calculator.WaitForDialog();
     ASSERT_TRUE(box);
-    screenshots.Take("message_dialog");
+    RECT covered{};
+    GetWindowRect(box, &covered);
+    const int limeBefore = limeShown(before, covered);
+    EXPECT_GT(limeBefore, 0) << "the starting results are shown";
+    EXPECT_TRUE(WaitUntil([&] { return limeShown(screenshots.Take("message_dialog"), covered) > 2 * limeBefore; }))
+        << "behind the dialog the window repaints the new results";
     const DialogView dialog = ReadDialog(box);
     EXPECT_EQ(dialog.title, L"Harnvel");
     EXPECT_EQ(dialog.texts, Texts({CritChanceMessage}));

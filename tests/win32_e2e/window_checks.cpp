@@ -60,6 +60,18 @@ double BlackShare(const ScreenPixels& screen, const RECT& area)
     return black / static_cast<double>((area.right - area.left) * (area.bottom - area.top));
 }
 
+int LimePixels(const ScreenPixels& screen, const RECT& area, const RECT& covered)
+{
+    int lime = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) {
+            const Rgb pixel = screen.At(x, y);
+            const bool hidden = x >= covered.left && x < covered.right && y >= covered.top && y < covered.bottom;
+            lime += !hidden && pixel.green > 160 && pixel.red < 96 && pixel.blue < 96;
+        }
+    return lime;
+}
+
 namespace {
 
 // lbl30's box as the window lays it out: its width follows its measured caption.

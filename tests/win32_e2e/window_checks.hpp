@@ -23,6 +23,9 @@ void ExpectControlsAtLayoutPlaces(const Calculator& calculator);
 // look, and an opaque label fills its box with pure black.
 double BlackShare(const ScreenPixels& screen, const RECT& area);
 
+// How many pixels of `area`, outside `covered`, are of the results' lime green.
+int LimePixels(const ScreenPixels& screen, const RECT& area, const RECT& covered);
+
 // Where a label's box holds no text: the right part of the first line of lbl30, whose first
 // line is much shorter than its widest. And a strip of the picture just below that label.
 RECT TextFreeLabelArea(const Calculator& calculator);
