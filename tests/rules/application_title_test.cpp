@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplicationTitleTest, testing::Values(
     TitleCase{u"C:\\x\\harnVEL.exe", u'\\', u"harnvel"},                 // the first character is kept
     TitleCase{u"C:\\a.b\\c.d\\CalcTool.exe", u'\\', u"Calctool"},        // folders with full stops
     TitleCase{u"C:\\x\\.Harnvel.exe", u'\\', u""},                       // nothing before the full stop
-    TitleCase{u"C:\\x/Harnvel.exe", u'\\', u"X/harnvel"},                // only the system's separator splits
+    TitleCase{u"C:\\x/Harnvel.exe", u'\\', u"x/harnvel"},                // only the system's separator splits
     TitleCase{u"/usr/bin/Harnvel", u'/', u"Harnvel"},
     TitleCase{u"Harnvel", u'/', u"Harnvel"},                             // no folder at all
     TitleCase{u"C:\\x\\X9_Y-Z.exe", u'\\', u"X9_y-z"}));
