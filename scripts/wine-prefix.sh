@@ -3,7 +3,7 @@
 #   wine-prefix.sh PREFIX [--classic] [--dpi N]
 # Tahoma and Tahoma Bold (fonts-wine) with NanumGothic linked behind them for Hangul, no window
 # manager waits, and optionally the classic look (no visual style) or another pixel density.
-# Does nothing when PREFIX was already made with the same options.
+# Does nothing when PREFIX was already made with the same options by this same script.
 set -euo pipefail
 
 usage() { echo "usage: $0 PREFIX [--classic] [--dpi N]" >&2; exit 2; }
@@ -22,7 +22,8 @@ while (($#)); do
 done
 [[ "$dpi" =~ ^[1-9][0-9]*$ ]] || usage
 
-options="classic=$classic dpi=$dpi"
+# A prefix made by another version of this script is made again, so that its changes apply.
+options="classic=$classic dpi=$dpi script=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
 stamp="$prefix/harnvel-prefix.stamp"
 mkdir -p "$(dirname "$prefix")"
 # Tests running at the same time may ask for the same prefix: one makes it, the others wait.
