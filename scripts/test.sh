@@ -4,6 +4,8 @@
 #   sanitize  the numeric core's tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   aarch64   the numeric core's tests cross-compiled for ARM and run under qemu
 #   fuzz      each libFuzzer target for a bounded time
+#   windows   the Windows program cross-built with mingw-w64, the core's and its own tests under Wine
+#   deb       the Debian package, built with dpkg-buildpackage and checked by lintian
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -24,3 +26,7 @@ configure_and_test aarch64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
 CXX=clang++ configure_and_test fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DHARNVEL_FUZZ=ON
+configure_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+echo "=== deb ==="
+"$root/scripts/package-deb.sh"
