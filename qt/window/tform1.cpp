@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "commands/commands.hpp"
+#include "commands/handler_for.hpp"
 #include "layout/layout_table.hpp"
 #include "qt/window/built_in_image.hpp"
 #include "qt/window/command_button.hpp"
@@ -157,23 +158,10 @@ void TForm1::SetUpKeyboardOrder()
 // failure reaches the application error dialog and never crosses Qt's event loop.
 void TForm1::WireHandlers()
 {
-    static const std::array<std::pair<layout::Handler, HandlerMember>, 15> handlers{{
-        {layout::Handler::btn1Click, &TForm1::btn1Click},   {layout::Handler::btn2Click, &TForm1::btn2Click},
-        {layout::Handler::btn3Click, &TForm1::btn3Click},   {layout::Handler::edt1Click, &TForm1::edt1Click},
-        {layout::Handler::edt2Click, &TForm1::edt2Click},   {layout::Handler::edt3Click, &TForm1::edt3Click},
-        {layout::Handler::edt4Click, &TForm1::edt4Click},   {layout::Handler::edt5Click, &TForm1::edt5Click},
-        {layout::Handler::edt6Click, &TForm1::edt6Click},   {layout::Handler::edt7Click, &TForm1::edt7Click},
-        {layout::Handler::edt8Click, &TForm1::edt8Click},   {layout::Handler::edt9Click, &TForm1::edt9Click},
-        {layout::Handler::edt10Click, &TForm1::edt10Click}, {layout::Handler::edt11Click, &TForm1::edt11Click},
-        {layout::Handler::edt12Click, &TForm1::edt12Click},
-    }};
     for (const auto& [control, widget] : widgets_) {
-        const layout::Handler wanted = control->handler;
-        const auto bound = std::find_if(handlers.begin(), handlers.end(),
-                                        [wanted](const auto& entry) { return entry.first == wanted; });
-        if (bound == handlers.end())
+        const HandlerMember handler = commands::HandlerFor<TForm1, QObject*>(control->handler);
+        if (!handler)
             continue;
-        const HandlerMember handler = bound->second;
         QObject* sender = widget;
         const auto run = [this, handler, sender] { RunGuarded(handler, sender); };
         if (auto* field = qobject_cast<FieldEdit*>(widget))

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "commands/commands.hpp"
+#include "commands/handler_for.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/desktop_center.hpp"
 #include "rules/layout_scaling.hpp"
@@ -284,19 +285,7 @@ HWND TForm1::AddButton(const layout::Control& control, const RECT& box)
 // The one place where controls meet their handlers.
 void TForm1::AddChild(const layout::Control& control, HWND window)
 {
-    static const std::array<std::pair<layout::Handler, HandlerMember>, 15> handlers{{
-        {layout::Handler::btn1Click, &TForm1::btn1Click},   {layout::Handler::btn2Click, &TForm1::btn2Click},
-        {layout::Handler::btn3Click, &TForm1::btn3Click},   {layout::Handler::edt1Click, &TForm1::edt1Click},
-        {layout::Handler::edt2Click, &TForm1::edt2Click},   {layout::Handler::edt3Click, &TForm1::edt3Click},
-        {layout::Handler::edt4Click, &TForm1::edt4Click},   {layout::Handler::edt5Click, &TForm1::edt5Click},
-        {layout::Handler::edt6Click, &TForm1::edt6Click},   {layout::Handler::edt7Click, &TForm1::edt7Click},
-        {layout::Handler::edt8Click, &TForm1::edt8Click},   {layout::Handler::edt9Click, &TForm1::edt9Click},
-        {layout::Handler::edt10Click, &TForm1::edt10Click}, {layout::Handler::edt11Click, &TForm1::edt11Click},
-        {layout::Handler::edt12Click, &TForm1::edt12Click},
-    }};
-    const auto bound = std::find_if(handlers.begin(), handlers.end(),
-                                    [&](const auto& entry) { return entry.first == control.handler; });
-    const HandlerMember handler = bound == handlers.end() ? nullptr : bound->second;
+    const HandlerMember handler = commands::HandlerFor<TForm1, HWND>(control.handler);
     children_.push_back({&control, window, handler});
 
     const auto failed = [this](std::exception_ptr failure) { Report(failure); };
