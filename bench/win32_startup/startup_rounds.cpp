@@ -1,11 +1,9 @@
 // Starts each program in turn, alternating which goes first from round to round, and for each
 // start measures the wall time from CreateProcess to its first visible top-level window; then
-// closes that window as the close box would, waits for the program to end and reads the peak
-// working set the system kept for its process. One line per start:
-//   NAME MILLISECONDS PEAK_KIB EXIT_CODE
+// closes that window as the close box would and waits for the program to end. One line per start:
+//   NAME MILLISECONDS EXIT_CODE
 // Usage: startup_rounds.exe ROUNDS NAME=PROGRAM.exe NAME=PROGRAM.exe ...
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -64,17 +62,13 @@ bool TimeOneStart(const Program& program)
     const bool ended = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
     if (!ended)
         TerminateProcess(process.hProcess, 255);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     const double milliseconds =
         static_cast<double>(shown.QuadPart - begin.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-    std::wprintf(L"%ls %.2f %zu %lu\n", program.name.c_str(), milliseconds, memory.PeakWorkingSetSize / 1024,
-                 exitCode);
+    std::wprintf(L"%ls %.2f %lu\n", program.name.c_str(), milliseconds, exitCode);
     std::fflush(stdout);
     return window && ended && exitCode == 0;
 }
