@@ -199,6 +199,21 @@ TEST_F(Themed, TypingAndPastingKeepToTheFieldsLimits)
     }
 }
 
+TEST_F(Themed, EnterAndSpaceOnTheFocusedCalculateButtonCalculate)
+{
+    // Tab from the last field reaches the calculate button.
+    EnterAll(calculator, {WorkedExample.begin(), WorkedExample.end()});
+    ASSERT_EQ(calculator.FocusedControl(), calculator.ControlAt("btn2"));
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(calculator.WaitForLabel("lbl29", L"7337"));
+
+    calculator.Enter("edt12", L"0");
+    ASSERT_EQ(calculator.FocusedControl(), calculator.ControlAt("btn2"));
+    PressKeys({VK_SPACE});
+    ASSERT_TRUE(calculator.WaitForLabel("lbl29", L"6988"));
+    EXPECT_EQ(LabelTexts(calculator, Results), Texts({L"4174", L"5464", L"4819", L"6988"}));
+}
+
 TEST_F(Themed, RenamedCopyTitlesBothDialogsWithItsName)
 {
     const auto folder = Settings().artefacts / "renamed";
@@ -244,6 +259,35 @@ TEST(ThemedStart, FailingStartShowsTheApplicationErrorBoxAndEndsWithExitCodeOne)
     EXPECT_EQ(text.substr(lineEnd + 1), L"'abc' is not a valid floating point value.");
     PressKeys({VK_RETURN});
     EXPECT_EQ(run.WaitForExit(), 1u);
+}
+
+// The start state the launcher asks for.
+TEST(ThemedStart, WindowOpensInTheLaunchersStartState)
+{
+    struct Case {
+        const char* what;
+        int showCommand;
+        bool minimized;
+        bool maximized;
+        bool inFront;
+    };
+    const Case cases[] = {
+        {"normal", SW_SHOWNORMAL, false, false, true},
+        {"maximised", SW_SHOWMAXIMIZED, false, true, true},
+        {"minimised without activation", SW_SHOWMINNOACTIVE, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramRun run{Settings().harnvel, c.showCommand};
+        HWND window = run.WaitForWindow(L"Harnvel v3 - Pellum : Ostrin");
+        ASSERT_TRUE(window);
+        if (c.inFront)
+            EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window; }));
+        else
+            EXPECT_NE(GetForegroundWindow(), window);
+        EXPECT_EQ(IsIconic(window) != FALSE, c.minimized);
+        EXPECT_EQ(IsZoomed(window) != FALSE, c.maximized);
+    }
 }
 
 // Each way of closing asks nothing and ends with exit code 0, also right after an error box.
