@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "accessible_reading.hpp"
 #include "calculator.hpp"
 #include "driver_settings.hpp"
 #include "process_windows.hpp"
@@ -84,6 +85,16 @@ TEST_F(Themed, LabelsLetThePictureShowThrough)
     const ScreenPixels screen = ScreenshotOncePainted(screenshots, "themed_labels", calculator);
     EXPECT_LT(BlackShare(screen, PictureStripBelowLabel(calculator)), 0.05) << "the picture is drawn";
     EXPECT_LT(BlackShare(screen, TextFreeLabelArea(calculator)), 0.05) << "the picture shows inside the label";
+}
+
+// Wine's proxy for the system's push button offers no default action, so pressing a button
+// through it can only be shown on Windows; its name and a field's value are read here.
+TEST_F(Themed, ScreenReaderReadsAFieldsValueAndAButtonsCaption)
+{
+    calculator.Enter("edt1", L"45");
+    EXPECT_EQ(AccessibleValueAt(calculator.Places().ScreenCentre("edt1")), L"45");
+    EXPECT_EQ(AccessibleNameAt(calculator.Places().ScreenCentre("btn2")), L"계산");
+    EXPECT_EQ(AccessibleNameAt(calculator.Places().ScreenCentre("btn3")), L"무기제외 초기화");
 }
 
 TEST_F(Themed, EmptyFirstFieldGivesTheErrorBoxAndTheWindowCarriesOn)
