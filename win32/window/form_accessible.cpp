@@ -5,21 +5,19 @@
 
 namespace {
 
+// What VariantInit does, without importing oleaut32.dll for it.
+void MakeEmpty(VARIANT* variant)
+{
+    variant->vt = VT_EMPTY;
+}
+
 VARIANT Number(LONG value)
 {
     VARIANT variant;
-    VariantInit(&variant);
+    MakeEmpty(&variant);
     variant.vt = VT_I4;
     variant.lVal = value;
     return variant;
-}
-
-HRESULT Text(const std::wstring& text, BSTR* result)
-{
-    if (!result)
-        return E_POINTER;
-    *result = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *result ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT Nothing(BSTR* result)
@@ -32,10 +30,11 @@ HRESULT Nothing(BSTR* result)
 
 }  // namespace
 
-FormAccessible::FormAccessible(HWND form, const PaintedLabels& labels, std::vector<HWND> controls)
-    : form_(form), labels_(&labels), controls_(std::move(controls))
+FormAccessible::FormAccessible(const AccessibilityLibrary& library, HWND form, const PaintedLabels& labels,
+                               std::vector<HWND> controls)
+    : library_(&library), form_(form), labels_(&labels), controls_(std::move(controls))
 {
-    CreateStdAccessibleObject(form_, OBJID_CLIENT, AccessibleInterfaceId, reinterpret_cast<void**>(&standard_));
+    library_->createStdAccessibleObject(form_, OBJID_CLIENT, AccessibleInterfaceId, reinterpret_cast<void**>(&standard_));
 }
 
 FormAccessible::~FormAccessible()
@@ -126,20 +125,28 @@ HWND FormAccessible::ControlOf(const VARIANT& child) const
 
 HRESULT FormAccessible::ChildVariant(LONG id, VARIANT* result) const
 {
-    VariantInit(result);
+    MakeEmpty(result);
     const VARIANT child = Number(id);
     if (Classify(child) != Target::Control) {
         *result = child;
         return S_OK;
     }
     IDispatch* object = nullptr;
-    const HRESULT got = AccessibleObjectFromWindow(ControlOf(child), static_cast<DWORD>(OBJID_WINDOW),
+    const HRESULT got = library_->accessibleObjectFromWindow(ControlOf(child), static_cast<DWORD>(OBJID_WINDOW),
                                                    IID_IDispatch, reinterpret_cast<void**>(&object));
     if (FAILED(got))
         return got;
     result->vt = VT_DISPATCH;
     result->pdispVal = object;
     return S_OK;
+}
+
+HRESULT FormAccessible::Text(const std::wstring& text, BSTR* result) const
+{
+    if (!result)
+        return E_POINTER;
+    *result = library_->sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *result ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT FormAccessible::get_accParent(IDispatch** parent)
@@ -168,7 +175,7 @@ HRESULT FormAccessible::get_accChild(VARIANT child, IDispatch** object)
     case Target::Label:
         return S_FALSE;  // a simple element: the client asks this object about it
     case Target::Control:
-        return AccessibleObjectFromWindow(ControlOf(child), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+        return library_->accessibleObjectFromWindow(ControlOf(child), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
                                           reinterpret_cast<void**>(object));
     default:
         return E_INVALIDARG;
@@ -265,7 +272,7 @@ HRESULT FormAccessible::get_accSelection(VARIANT* children)
 {
     if (!children)
         return E_POINTER;
-    VariantInit(children);
+    MakeEmpty(children);
     return form_ ? S_FALSE : RPC_E_DISCONNECTED;
 }
 
@@ -310,7 +317,7 @@ HRESULT FormAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end)
 {
     if (!end)
         return E_POINTER;
-    VariantInit(end);
+    MakeEmpty(end);
     const Target from = Classify(start);
     if (from == Target::Invalid)
         return E_INVALIDARG;
@@ -334,7 +341,7 @@ HRESULT FormAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
 {
     if (!child)
         return E_POINTER;
-    VariantInit(child);
+    MakeEmpty(child);
     if (!form_)
         return RPC_E_DISCONNECTED;
     POINT point{x, y};

@@ -3,7 +3,10 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <string>
 #include <vector>
+
+#include "win32/window/accessibility_library.hpp"
 
 class PaintedLabels;
 
@@ -18,7 +21,8 @@ inline constexpr GUID AccessibleInterfaceId{0x618736e0, 0x3c3d, 0x11cf, {0x81, 0
 class FormAccessible final : public IAccessible {
 public:
     // Holds one reference for its creator; the creator calls Detach before the window goes.
-    FormAccessible(HWND form, const PaintedLabels& labels, std::vector<HWND> controls);
+    FormAccessible(const AccessibilityLibrary& library, HWND form, const PaintedLabels& labels,
+                   std::vector<HWND> controls);
     FormAccessible(const FormAccessible&) = delete;
     FormAccessible& operator=(const FormAccessible&) = delete;
 
@@ -71,8 +75,11 @@ private:
     // The child with that identifier, as the client receives it: a number for a label,
     // the control's own object for a field or button.
     HRESULT ChildVariant(LONG id, VARIANT* result) const;
+    // A copy of the text that the client frees.
+    HRESULT Text(const std::wstring& text, BSTR* result) const;
 
     LONG references_ = 1;
+    const AccessibilityLibrary* library_;
     HWND form_;
     const PaintedLabels* labels_;
     std::vector<HWND> controls_;

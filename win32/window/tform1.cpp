@@ -1,7 +1,5 @@
 #include "win32/window/tform1.hpp"
 
-#include <oleacc.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -194,14 +192,10 @@ void TForm1::Build()
     controls_ = std::make_unique<LiveControls>(
         fields_, [this](Field field) { return ResultText(field); },
         [this](Field field, std::wstring text) { SetResultText(field, std::move(text)); }, services_.showMessage);
-    std::vector<HWND> controls;
-    for (const Child& child : children_)
-        controls.push_back(child.window);
-    accessible_ = new FormAccessible(handle_, labels_, std::move(controls));
 }
 
-// What the members do not release by themselves: the window, the accessible object's link to
-// it, and the picture.
+// What the members do not release by themselves: the window and the accessible object's link
+// to it.
 void TForm1::TearDown()
 {
     if (handle_)
@@ -211,10 +205,6 @@ void TForm1::TearDown()
         accessible_->Release();
         accessible_ = nullptr;
     }
-    if (pictureDc_)
-        DeleteDC(pictureDc_);
-    if (picture_)
-        DeleteObject(picture_);
 }
 
 void TForm1::CreateFrame(int clientWidth, int clientHeight)
@@ -231,18 +221,9 @@ void TForm1::CreateFrame(int clientWidth, int clientHeight)
 
 void TForm1::AddPicture(const layout::Control& control)
 {
-    picture_ = static_cast<HBITMAP>(
-        LoadImageW(instance_, ResourceName(control.picture).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture_)
-        ThrowLastError("LoadImageW");
-    BITMAP bitmap{};
-    GetObjectW(picture_, sizeof bitmap, &bitmap);
+    picture_ = ResourcePicture(instance_, ResourceName(control.picture).c_str());
     // At its natural size, whatever the density.
-    pictureBox_ = {control.left, control.top, control.left + bitmap.bmWidth, control.top + bitmap.bmHeight};
-    pictureDc_ = CreateCompatibleDC(nullptr);
-    if (!pictureDc_)
-        ThrowLastError("CreateCompatibleDC");
-    SelectObject(pictureDc_, picture_);
+    pictureBox_ = {control.left, control.top, control.left + picture_.Width(), control.top + picture_.Height()};
 }
 
 HWND TForm1::AddField(const layout::Control& control, const RECT& box, HFONT font, HDC screen)
@@ -454,8 +435,7 @@ void TForm1::Paint(HDC dc, const RECT& dirty) const
     FillRect(dc, &dirty, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     RECT picture;
     if (IntersectRect(&picture, &pictureBox_, &dirty))
-        BitBlt(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, pictureDc_,
-               picture.left - pictureBox_.left, picture.top - pictureBox_.top, SRCCOPY);
+        picture_.Draw(dc, picture, {picture.left - pictureBox_.left, picture.top - pictureBox_.top});
     labels_.Paint(dc, dirty);
 }
 
@@ -496,6 +476,20 @@ LRESULT TForm1::FieldColors(HDC dc, HWND field) const
     SetBkColor(dc, ToColorRef(child->control->color));
     SetDCBrushColor(dc, ToColorRef(child->control->color));
     return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+}
+
+// The accessible object is made when a client first asks for it; null when the system cannot
+// serve one, and the default answer stands.
+const AccessibilityLibrary* TForm1::PrepareAccessible()
+{
+    const AccessibilityLibrary* library = LoadAccessibilityLibrary();
+    if (library && !accessible_) {
+        std::vector<HWND> controls;
+        for (const Child& child : children_)
+            controls.push_back(child.window);
+        accessible_ = new FormAccessible(*library, handle_, labels_, std::move(controls));
+    }
+    return library;
 }
 
 LRESULT CALLBACK TForm1::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -557,8 +551,9 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(handle_, nullptr, FALSE);
         break;
     case WM_GETOBJECT:
-        if (static_cast<LONG>(lParam) == OBJID_CLIENT && accessible_)
-            return LresultFromObject(AccessibleInterfaceId, wParam, accessible_);
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+            if (const AccessibilityLibrary* library = PrepareAccessible())
+                return library->lresultFromObject(AccessibleInterfaceId, wParam, accessible_);
         break;
     case WM_ENDSESSION:
         if (wParam)

@@ -14,12 +14,14 @@
 #include "layout/control.hpp"
 #include "rules/visual_styles.hpp"
 #include "win32/window/painted_labels.hpp"
+#include "win32/window/resource_picture.hpp"
 #include "win32/window/window_fonts.hpp"
 
 class CommandButton;
 class FieldEdit;
 class FieldInputMethod;
 class FormAccessible;
+struct AccessibilityLibrary;
 class LiveControls;
 
 // What the window asks the system while it is built and while it runs.
@@ -98,6 +100,7 @@ private:
     void Paint(HDC dc, const RECT& dirty) const;
     void PaintBuffered();
     LRESULT FieldColors(HDC dc, HWND field) const;
+    const AccessibilityLibrary* PrepareAccessible();
     void RunHandler(HandlerMember handler, HWND sender);
     const Child* ChildOf(HWND window) const;
     void StepFocus(HWND from, bool forward, bool tabStopsOnly);
@@ -110,8 +113,7 @@ private:
     HWND handle_ = nullptr;
     WindowFonts fonts_;
     HFONT windowFont_ = nullptr;
-    HBITMAP picture_ = nullptr;
-    HDC pictureDc_ = nullptr;
+    ResourcePicture picture_;
     RECT pictureBox_{};
     PaintedLabels labels_;
     std::vector<Child> children_;      // the fields and buttons in creation order
