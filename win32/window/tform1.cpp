@@ -439,22 +439,26 @@ void TForm1::Paint(HDC dc, const RECT& dirty) const
     labels_.Paint(dc, dirty);
 }
 
-// Painted off screen first, so the picture never shows without its labels.
+// Painted off screen first, so the picture never shows without its labels; in bands of a few
+// rows, so that the buffer stays small however much of the window is dirty.
 void TForm1::PaintBuffered()
 {
+    constexpr LONG BandHeight = 32;
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(handle_, &paint);
     const RECT& dirty = paint.rcPaint;
     const int width = dirty.right - dirty.left;
-    const int height = dirty.bottom - dirty.top;
-    if (width > 0 && height > 0) {
+    if (width > 0 && dirty.bottom > dirty.top) {
         HDC buffer = CreateCompatibleDC(dc);
-        HBITMAP pixels = CreateCompatibleBitmap(dc, width, height);
+        HBITMAP pixels = CreateCompatibleBitmap(dc, width, std::min(BandHeight, dirty.bottom - dirty.top));
         if (buffer && pixels) {
             const HGDIOBJ previous = SelectObject(buffer, pixels);
-            SetViewportOrgEx(buffer, -dirty.left, -dirty.top, nullptr);
-            Paint(buffer, dirty);
-            BitBlt(dc, dirty.left, dirty.top, width, height, buffer, dirty.left, dirty.top, SRCCOPY);
+            for (LONG top = dirty.top; top < dirty.bottom; top += BandHeight) {
+                const RECT band{dirty.left, top, dirty.right, std::min(top + BandHeight, dirty.bottom)};
+                SetViewportOrgEx(buffer, -band.left, -band.top, nullptr);
+                Paint(buffer, band);
+                BitBlt(dc, band.left, band.top, width, band.bottom - band.top, buffer, band.left, band.top, SRCCOPY);
+            }
             SelectObject(buffer, previous);
         } else {
             Paint(dc, dirty);
