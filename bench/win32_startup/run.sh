@@ -15,6 +15,7 @@
 #   (default build/windows, built beforehand)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$root/scripts/xvfb.sh"
 build="$(cd "${1:-$root/build/windows}" && pwd)"
 harnvel="$build/Harnvel.exe"
 bare="$build/bench/win32_startup/startup_bare_window.exe"
@@ -38,9 +39,7 @@ stop_all() {
 trap stop_all EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 200); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done
-[[ -s "$scratch/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
 wineserver -p </dev/null >/dev/null 2>&1
 server_started=1
 

@@ -8,6 +8,7 @@
 set -euo pipefail
 (($# >= 1)) || { echo "usage: $0 PROGRAM.exe [ARGS...]" >&2; exit 2; }
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../scripts/xvfb.sh"
 
 if [[ -z "${WINEPREFIX:-}" ]]; then
     build="$(cd "$(dirname "$1")" && pwd)"
@@ -41,16 +42,9 @@ if [[ -z "${DISPLAY:-}" && -f "$WINEPREFIX.display" ]]; then
 fi
 if [[ -z "${DISPLAY:-}" ]]; then
     scratch="$(mktemp -d)"
-    # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
     xvfb_pid=$!
-    for _ in $(seq 200); do
-        [[ -s "$scratch/display" ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "$0: Xvfb did not start" >&2; exit 1; }
-        sleep 0.05
-    done
-    [[ -s "$scratch/display" ]] || { echo "$0: Xvfb gave no display" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$scratch/display")"
+    wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
 fi
 
 status=0

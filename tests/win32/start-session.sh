@@ -6,6 +6,7 @@
 # stop-session.sh ends it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../scripts/xvfb.sh"
 "$here/../../scripts/wine-prefix.sh" "$@"
 prefix="$(realpath -m "$1")"
 "$here/stop-session.sh" "$prefix"
@@ -17,14 +18,8 @@ if [[ -z "${DISPLAY:-}" ]]; then
     # Its own process group and no inherited output, so that it outlives this script quietly.
     setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" </dev/null >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 200); do
-        [[ -s "$scratch/display" ]] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || { echo "$0: Xvfb did not start" >&2; exit 1; }
-        sleep 0.05
-    done
-    [[ -s "$scratch/display" ]] || { echo "$0: Xvfb gave no display" >&2; exit 1; }
+    wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
     echo "$(head -n1 "$scratch/display") $xvfb_pid" >"$prefix.display"
-    export DISPLAY=":$(head -n1 "$scratch/display")"
 fi
 wineserver -p </dev/null >/dev/null 2>&1
 # Wine's services and desktop process stay as long as the server; started by a test, they would

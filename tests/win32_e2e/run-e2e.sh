@@ -9,6 +9,7 @@
 # driver's exit code.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../../scripts/xvfb.sh"
 usage() { echo "usage: $0 [--classic] [--dpi N] [--locale NAME] PREFIX ARTEFACT_DIR DRIVER.exe HARNVEL.exe FAILING_START.exe [GoogleTest options...]" >&2; exit 2; }
 
 prefix_options=()
@@ -43,17 +44,10 @@ stop_all() {
 }
 trap stop_all EXIT
 
-# Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients;
-# -noreset keeps it from resetting each time its last client leaves.
+# -noreset keeps Xvfb from resetting each time its last client leaves.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s "$scratch/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { echo "$0: Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-[[ -s "$scratch/display" ]] || { echo "$0: Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
 
 # One Wine server for all of the driver's programs, stopped at the end.
 wineserver -p </dev/null >/dev/null 2>&1
