@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "commands/commands.hpp"
+#include "commands/field_controls.hpp"
 #include "commands/handler_for.hpp"
 #include "layout/layout_table.hpp"
 #include "qt/window/built_in_image.hpp"
@@ -23,20 +24,6 @@
 namespace {
 
 using calc::Field;
-
-// The controls behind calc::Field, in its order.
-constexpr std::array<std::string_view, calc::FieldCount> FieldNames = {
-    "edt1", "edt2", "edt3",  "edt4",  "edt5",  "edt6",  "edt7",  "edt8",
-    "edt9", "edt10", "edt11", "edt12", "lbl17", "lbl18", "lbl21", "lbl29",
-};
-
-Field FieldNamed(std::string_view name)
-{
-    const auto found = std::find(FieldNames.begin(), FieldNames.end(), name);
-    if (found == FieldNames.end())
-        throw std::out_of_range("not a field: " + std::string(name));
-    return static_cast<Field>(found - FieldNames.begin());
-}
 
 QString ToQString(std::u16string_view text)
 {
@@ -119,7 +106,7 @@ void TForm1::AddField(const layout::Control& control)
     field->setText(ToQString(control.caption));
     field->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     field->setAccessibleName(ToQString(control.accessibleName));
-    fields_.at(static_cast<std::size_t>(FieldNamed(control.name))) = field;
+    fields_.at(static_cast<std::size_t>(commands::FieldOfControl(control.name))) = field;
     widgets_.emplace_back(&control, field);
 }
 
@@ -192,12 +179,12 @@ void TForm1::StepFocus(QWidget* from, bool forward)
 
 QString TForm1::ResultText(Field field) const
 {
-    return labels_.All()[labels_.IndexOf(FieldNames[static_cast<std::size_t>(field)])].text;
+    return labels_.All()[labels_.IndexOf(commands::ControlOf(field))].text;
 }
 
 void TForm1::SetResultText(Field field, const QString& text)
 {
-    const std::size_t index = labels_.IndexOf(FieldNames[static_cast<std::size_t>(field)]);
+    const std::size_t index = labels_.IndexOf(commands::ControlOf(field));
     update(labels_.SetText(index, text));
     if (QAccessible::isActive()) {
         if (auto* form = static_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(this))) {

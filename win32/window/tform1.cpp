@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "commands/commands.hpp"
+#include "commands/field_controls.hpp"
 #include "commands/handler_for.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/desktop_center.hpp"
@@ -26,25 +27,6 @@ namespace {
 using calc::Field;
 
 constexpr wchar_t ClassName[] = L"TForm1";
-
-// The controls behind calc::Field, in its order.
-constexpr std::array<std::string_view, calc::FieldCount> FieldNames = {
-    "edt1", "edt2", "edt3",  "edt4",  "edt5",  "edt6",  "edt7",  "edt8",
-    "edt9", "edt10", "edt11", "edt12", "lbl17", "lbl18", "lbl21", "lbl29",
-};
-
-std::string_view NameOf(Field field)
-{
-    return FieldNames[static_cast<std::size_t>(field)];
-}
-
-std::size_t FieldIndex(std::string_view name)
-{
-    const auto found = std::find(FieldNames.begin(), FieldNames.end(), name);
-    if (found == FieldNames.end())
-        throw std::out_of_range("not a field: " + std::string(name));
-    return static_cast<std::size_t>(found - FieldNames.begin());
-}
 
 // A picture is built in as a bitmap resource named after its file, without the extension.
 std::wstring ResourceName(std::string_view file)
@@ -244,7 +226,7 @@ HWND TForm1::AddField(const layout::Control& control, const RECT& box, HFONT fon
     SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // The typing and pasting limit; the program's own writes are not capped.
     SendMessageW(field, EM_LIMITTEXT, static_cast<WPARAM>(control.maxLength), 0);
-    fields_.at(FieldIndex(control.name)) = field;
+    fields_.at(static_cast<std::size_t>(commands::FieldOfControl(control.name))) = field;
     return field;
 }
 
@@ -418,12 +400,12 @@ void TForm1::Report(std::exception_ptr failure) noexcept
 
 std::wstring TForm1::ResultText(Field field) const
 {
-    return labels_.All()[labels_.IndexOf(NameOf(field))].text;
+    return labels_.All()[labels_.IndexOf(commands::ControlOf(field))].text;
 }
 
 void TForm1::SetResultText(Field field, std::wstring text)
 {
-    const std::size_t index = labels_.IndexOf(NameOf(field));
+    const std::size_t index = labels_.IndexOf(commands::ControlOf(field));
     const RECT changed = labels_.SetText(index, std::move(text));
     InvalidateRect(handle_, &changed, FALSE);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle_, OBJID_CLIENT, static_cast<LONG>(index + 1));
