@@ -2,12 +2,17 @@
 
 namespace rules {
 
+std::u16string_view FileName(std::u16string_view path, char16_t separator)
+{
+    if (const auto last = path.rfind(separator); last != std::u16string_view::npos)
+        path.remove_prefix(last + 1);
+    return path;
+}
+
 std::u16string ApplicationTitle(std::u16string_view executablePath, char16_t separator,
                                 const LowerCase& toLower)
 {
-    std::u16string_view name = executablePath;
-    if (const auto slash = name.rfind(separator); slash != std::u16string_view::npos)
-        name.remove_prefix(slash + 1);
+    std::u16string_view name = FileName(executablePath, separator);
     name = name.substr(0, name.find(u'.'));
     if (name.empty())
         return {};

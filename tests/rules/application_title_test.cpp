@@ -30,6 +30,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ApplicationTitleTest, testing::Values(
     TitleCase{u"Harnvel", u'/', u"Harnvel"},                             // no folder at all
     TitleCase{u"C:\\x\\X9_Y-Z.exe", u'\\', u"X9_y-z"}));
 
+TEST(FileName, WhatFollowsTheLastSeparator)
+{
+    EXPECT_EQ(rules::FileName(u"C:\\a.b\\Harnvel.exe", u'\\'), u"Harnvel.exe");
+    EXPECT_EQ(rules::FileName(u"C:\\x/Harnvel.exe", u'\\'), u"x/Harnvel.exe");
+    EXPECT_EQ(rules::FileName(u"Harnvel.exe", u'\\'), u"Harnvel.exe");
+    EXPECT_EQ(rules::FileName(u"C:\\x\\", u'\\'), u"");
+}
+
 TEST(ApplicationTitle, LowersWithTheSystemsRuleAfterTheFirstCharacter)
 {
     std::u16string handed;

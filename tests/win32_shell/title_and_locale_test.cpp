@@ -7,9 +7,11 @@
 #include <exception>
 
 #include "calc/format_settings.hpp"
+#include "rules/application_title.hpp"
 #include "win32/shell/application_window.hpp"
 #include "win32/shell/module_path.hpp"
 #include "win32/shell/system_title.hpp"
+#include "win32/wide.hpp"
 
 namespace {
 
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SystemTitle, testing::Values(
 TEST(ModulePath, NamesThisProgramsOwnFile)
 {
     const std::wstring path = ModuleFileName(nullptr);
-    EXPECT_EQ(FileNamePart(path), L"win32_shell_tests.exe");
+    EXPECT_EQ(rules::FileName(FromWide(path), u'\\'), u"win32_shell_tests.exe");
     EXPECT_NE(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(SystemApplicationTitle(path), L"win32_shell_tests");  // the first character as it is
 }

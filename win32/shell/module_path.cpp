@@ -17,9 +17,3 @@ std::wstring ModuleFileName(HMODULE module)
         path.resize(path.size() * 2);
     }
 }
-
-std::wstring FileNamePart(const std::wstring& path)
-{
-    const auto slash = path.rfind(L'\\');
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}

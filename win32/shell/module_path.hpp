@@ -7,6 +7,3 @@
 // The full path of a loaded module's file, however long; throws std::system_error when the
 // system cannot say.
 std::wstring ModuleFileName(HMODULE module);
-
-// What follows the last backslash of a path.
-std::wstring FileNamePart(const std::wstring& path);
