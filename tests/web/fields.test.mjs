@@ -1,0 +1,134 @@
+// The fields: typing and pasting limits, the whole text selected on a click, and both resets.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { launchBrowser, withPage } from './lib/browser.mjs';
+import {
+  FIELDS, FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, expectFocus,
+  pasteInto, results, selection, settle, typeFigures, typeInto, valueOf, values,
+} from './lib/calculator.mjs';
+import { PAGE, WEB_DIR } from './lib/paths.mjs';
+import { startServer } from './lib/static_server.mjs';
+
+const MILLION = 10 ** 6;
+
+describe('the fields', () => {
+  let browser;
+  let server;
+  const url = () => `${server.origin}/${PAGE}`;
+  before(async () => {
+    browser = await launchBrowser();
+    server = await startServer(WEB_DIR);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  it('take typed characters up to their limits, digits only but in edt9', async () => {
+    await withPage(browser, url(), {}, async (page) => {
+      for (const { id, maxLength, digitsOnly } of FIELDS) {
+        await typeInto(page, id, '1234567'.slice(0, maxLength));
+        await page.keyboard.type('8-.aE', { delay: 5 });
+        assert.equal(await valueOf(page, id), '1234567'.slice(0, maxLength), `${id} after typing past its limit`);
+        await typeInto(page, id, '-.,aE');
+        assert.equal(await valueOf(page, id), digitsOnly ? '' : '-.,aE', `${id} after typing non-digits`);
+      }
+    });
+  });
+
+  it('say which keyboard a phone shows and centre their text', async () => {
+    await withPage(browser, url(), {}, async (page) => {
+      for (const { id, digitsOnly } of FIELDS) {
+        const { inputMode, align, tag } = await page.$eval(`#${id}`, (field) => ({
+          inputMode: field.inputMode, align: getComputedStyle(field).textAlign, tag: field.tagName,
+        }));
+        assert.equal(tag, 'INPUT', id);
+        assert.equal(inputMode, digitsOnly ? 'numeric' : 'decimal', id);
+        assert.equal(align, 'center', id);
+      }
+    });
+  });
+
+  it('take pasted text unfiltered, cut at their limits', async () => {
+    await withPage(browser, url(), {}, async (page, { context }) => {
+      await allowClipboard(context, server.origin);
+      for (const { id, maxLength } of FIELDS) {
+        await pasteInto(page, id, '-1.5e3abcdef');
+        assert.equal(await valueOf(page, id), '-1.5e3abcdef'.slice(0, maxLength), id);
+      }
+    });
+  });
+
+  for (const [id, pasted] of [['edt3', '7'.repeat(MILLION)], ['edt9', `-${'x9'.repeat(MILLION / 2)}`]]) {
+    it(`take a paste of a million characters into ${id} without freezing`, async () => {
+      await withPage(browser, url(), {}, async (page, { context }) => {
+        await allowClipboard(context, server.origin);
+        await typeFigures(page);
+        const { maxLength } = FIELDS.find((field) => field.id === id);
+        await pasteInto(page, id, pasted);
+        assert.equal(await valueOf(page, id), pasted.slice(0, maxLength));
+        // The page still answers and calculates.
+        await typeInto(page, id, WORKED_EXAMPLE[id]);
+        await calculate(page);
+        await settle(page);
+        assert.deepEqual(await results(page), WORKED_RESULTS);
+      });
+    });
+  }
+
+  it('select their whole text on a click anywhere in them, focused or not', async () => {
+    await withPage(browser, url(), {}, async (page) => {
+      await typeInto(page, 'edt3', '1234');
+      const box = await (await page.$('#edt3')).boundingBox();
+      for (const x of [box.x + 3, box.x + box.width / 2, box.x + box.width - 3]) {
+        await page.click('#edt1');
+        await page.mouse.click(x, box.y + box.height / 2);
+        assert.deepEqual(await selection(page, 'edt3'), [0, 4], `click at ${x - box.x} into edt3`);
+        // Clicked again while it has the focus, after the caret was moved.
+        await page.keyboard.press('ArrowLeft');
+        await page.mouse.click(x, box.y + box.height / 2);
+        assert.deepEqual(await selection(page, 'edt3'), [0, 4], `second click at ${x - box.x}`);
+      }
+      await page.keyboard.type('5');
+      assert.equal(await valueOf(page, 'edt3'), '5');
+    });
+  });
+
+  it('keep their own drag selection when the button is released outside', async () => {
+    await withPage(browser, url(), {}, async (page) => {
+      await typeInto(page, 'edt3', '123456');
+      const box = await (await page.$('#edt3')).boundingBox();
+      const middle = box.y + box.height / 2;
+      await page.mouse.click(box.x + box.width / 2, middle);
+      // From the middle of the text to well right of the field.
+      await page.mouse.move(box.x + box.width / 2, middle);
+      await page.mouse.down();
+      await page.mouse.move(box.x + box.width + 40, middle, { steps: 5 });
+      await page.mouse.up();
+      const [start, end] = await selection(page, 'edt3');
+      assert.equal(end, 6);
+      assert.ok(start > 0 && start < 6, `selection ${start}..${end} is not the drag's own`);
+    });
+  });
+
+  it('are reset to "0" by the reset buttons, which leave the results alone', async () => {
+    await withPage(browser, url(), {}, async (page) => {
+      await typeFigures(page);
+      await calculate(page);
+      await settle(page);
+      await page.click('#btn3');
+      await settle(page);
+      await expectFocus(page, 'btn3');
+      const allZero = Object.fromEntries(FIELD_IDS.map((id) => [id, '0']));
+      assert.deepEqual(await values(page), { ...allZero, edt1: '45', edt2: '52' });
+      assert.deepEqual(await results(page), WORKED_RESULTS);
+
+      await typeFigures(page);
+      await page.click('#btn1');
+      await settle(page);
+      await expectFocus(page, 'btn1');
+      assert.deepEqual(await values(page), allZero);
+      assert.deepEqual(await results(page), WORKED_RESULTS);
+    });
+  });
+});

@@ -1,0 +1,66 @@
+// Installable as an app, and once loaded over HTTP the page starts again with the network off,
+// from its service worker.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { launchBrowser, openPage, waitReady, withPage } from './lib/browser.mjs';
+import { WORKED_RESULTS, calculate, results, settle, typeFigures } from './lib/calculator.mjs';
+import { PAGE, WEB_DIR } from './lib/paths.mjs';
+import { startServer } from './lib/static_server.mjs';
+
+describe('install and offline', () => {
+  let browser;
+  let server;
+  before(async () => {
+    browser = await launchBrowser();
+    server = await startServer(WEB_DIR);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  it('names the app, its colours and its icons at 192 and 512 pixels in its manifest', async () => {
+    await withPage(browser, `${server.origin}/${PAGE}`, {}, async (page) => {
+      const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel="manifest"]');
+        const response = await fetch(link.href);
+        const read = await response.json();
+        const icons = await Promise.all((read.icons ?? []).map(async (icon) => {
+          const image = new Image();
+          image.src = new URL(icon.src, link.href).href;
+          await image.decode();
+          return { sizes: icon.sizes, width: image.naturalWidth, height: image.naturalHeight };
+        }));
+        return { ...read, icons };
+      });
+      assert.ok(manifest.name, 'no name');
+      assert.ok(manifest.short_name, 'no short name');
+      assert.ok(manifest.theme_color && manifest.background_color, 'no colours');
+      for (const size of [192, 512]) {
+        assert.ok(manifest.icons.some((icon) => icon.sizes === `${size}x${size}` && icon.width === size
+          && icon.height === size), `no icon of ${size} pixels: ${JSON.stringify(manifest.icons)}`);
+      }
+    });
+  });
+
+  it('starts and calculates with the network off once it has been loaded', async () => {
+    const { page, context, problems } = await openPage(browser, `${server.origin}/${PAGE}`);
+    try {
+      // The worker has cached everything once it is active.
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+      await page.setOfflineMode(true);
+      await server.close();
+      server = null;
+      const response = await page.reload({ waitUntil: 'load' });
+      assert.ok(response?.fromServiceWorker(), 'the page did not come from its service worker');
+      await waitReady(page);
+      await typeFigures(page);
+      await calculate(page);
+      await settle(page);
+      assert.deepEqual(await results(page), WORKED_RESULTS);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+});

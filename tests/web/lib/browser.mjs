@@ -1,0 +1,91 @@
+// Starts Debian's headless Chromium through puppeteer-core and opens pages that record every
+// console error, uncaught page error, failed request and script dialog (alert and the like).
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+const ARGS = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+// acceptLang: the browser's language list (what navigator.language reports).
+export async function launchBrowser({ acceptLang = 'en-US' } = {}) {
+  const userDataDir = await mkdtemp(path.join(os.tmpdir(), 'harnvel-chromium-'));
+  const args = [...ARGS, `--accept-lang=${acceptLang}`];
+  // Chromium refuses to start as root with its sandbox on.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir,
+    args,
+    defaultViewport: null,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(userDataDir, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+export const DESKTOP = { width: 1024, height: 640 };
+export const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+// Opens url in a fresh browser context (no cache, storage or service worker from another
+// test) and waits until the page is ready for input: edt1 has the focus.
+// Returns { page, context, problems, requests } with the address of every request the page made.
+export async function openPage(browser, url, { viewport = DESKTOP, ready = true } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const problems = watchProblems(page);
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(url, { waitUntil: 'load' });
+  if (ready) await waitReady(page);
+  return { page, context, problems, requests };
+}
+
+export function watchProblems(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`uncaught page error: ${error.message ?? error}`));
+  page.on('requestfailed', (request) =>
+    problems.push(`request failed: ${request.url()} ${request.failure()?.errorText}`));
+  page.on('response', (response) => {
+    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+  page.on('dialog', async (dialog) => {
+    problems.push(`script dialog ${dialog.type()}: ${dialog.message()}`);
+    await dialog.dismiss();
+  });
+  return problems;
+}
+
+export async function waitReady(page) {
+  await page.waitForFunction(() => document.activeElement?.id === 'edt1', { timeout: 15000 });
+}
+
+// Runs fn(page, opened) on a fresh page and fails when the page reported any problem.
+export async function withPage(browser, url, options, fn) {
+  const opened = await openPage(browser, url, options);
+  try {
+    await fn(opened.page, opened);
+    // Give late errors (a promise rejected after the last step) a moment to arrive.
+    await opened.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+    if (opened.problems.length) throw new Error(`the page reported:\n  ${opened.problems.join('\n  ')}`);
+  } finally {
+    await opened.context.close();
+  }
+}

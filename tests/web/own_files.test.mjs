@@ -1,0 +1,67 @@
+// The page loads only its own files, carries its fonts, and its script policy refuses any other
+// script, inline ones included.
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+import { launchBrowser, openPage, withPage } from './lib/browser.mjs';
+import { PAGE, WEB_DIR } from './lib/paths.mjs';
+import { startServer } from './lib/static_server.mjs';
+
+// Adds a script to the page and resolves to the directive that refused it, or to whether it ran.
+function injectScript(page, attributes) {
+  return page.evaluate((given) => new Promise((resolve) => {
+    document.addEventListener('securitypolicyviolation', (event) => resolve(event.effectiveDirective), { once: true });
+    const script = document.createElement('script');
+    if (given.src) script.src = given.src;
+    else script.textContent = 'window.injectedScriptRan = true';
+    document.head.append(script);
+    setTimeout(() => resolve(window.injectedScriptRan ? 'ran' : 'nothing happened'), 2000);
+  }), attributes);
+}
+
+describe('the page\'s own files', () => {
+  let browser;
+  let server;
+  const url = () => `${server.origin}/${PAGE}`;
+  before(async () => {
+    browser = await launchBrowser();
+    server = await startServer(WEB_DIR);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  it('are all it loads, its fonts among them, with no inline script', async () => {
+    await withPage(browser, url(), {}, async (page, { requests }) => {
+      const foreign = requests.filter((address) => !address.startsWith(`${server.origin}/`));
+      assert.deepEqual(foreign, [], 'requests outside the page\'s own origin');
+      const found = await page.evaluate(() => ({
+        inline: [...document.scripts].filter((script) => !script.src).length,
+        handlers: [...document.querySelectorAll('*')].flatMap((element) =>
+          [...element.attributes].filter((attribute) => attribute.name.startsWith('on')).map((a) => a.name)),
+        policy: document.querySelector('meta[http-equiv="Content-Security-Policy" i]')?.content ?? '',
+        fonts: [...document.fonts].filter((face) => face.status === 'loaded').map((face) => face.family),
+      }));
+      assert.equal(found.inline, 0, 'inline scripts');
+      assert.deepEqual(found.handlers, [], 'inline event handlers');
+      assert.match(found.policy, /script-src/, `the policy ${JSON.stringify(found.policy)} names no script source`);
+      assert.doesNotMatch(found.policy, /'unsafe-inline'|'unsafe-eval'|\*/, found.policy);
+      assert.ok(found.fonts.length >= 2, `web fonts loaded: ${found.fonts}`);
+      const fontFiles = requests.filter((address) => /\.(woff2?|ttf|otf)$/.test(address));
+      assert.ok(fontFiles.length >= 2, `font files loaded: ${fontFiles}`);
+    });
+  });
+
+  for (const [kind, attributes] of [['an inline script', {}], ['a script from elsewhere', { src: 'http://127.0.0.2:9/x.js' }]]) {
+    it(`refuses ${kind}`, async () => {
+      const { page, context, problems } = await openPage(browser, url());
+      try {
+        const outcome = await injectScript(page, attributes);
+        assert.match(outcome, /^script-src/, `the injected script: ${outcome}`);
+        assert.ok(problems.every((problem) => /Content Security Policy/i.test(problem)), problems.join('\n'));
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
