@@ -1,0 +1,76 @@
+// One calculation in the page: from the click on "계산" to the four results painted, over many
+// clicks with the main stat switching between two figures, so that every click changes all
+// four results.
+// Measured in the page: the click event's time stamp; the moment all four results have been
+// written (a mutation observer) and laid out; the start of the next frame and the moment just
+// after that frame (a message posted from its animation callback). The wait for the next frame
+// depends on where in the display's 60 Hz cycle the click fell, so the work is also given
+// without it: click to laid out, plus frame start to painted.
+// Usage: node calculation.mjs WEB_DIR CLICKS
+import { launchBrowser, openPage } from '../../tests/web/lib/browser.mjs';
+import { RESULTS, calculate, typeFigures, typeInto } from '../../tests/web/lib/calculator.mjs';
+import { startServer } from '../../tests/web/lib/static_server.mjs';
+
+const [webDir, clicks] = process.argv.slice(2);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+function watchNextCalculation(page) {
+  return page.evaluate((ids) => {
+    window.calculationTimes = new Promise((resolve) => {
+      const times = {};
+      const labels = ids.map((id) => document.getElementById(id));
+      const before = labels.map((label) => label.textContent);
+      addEventListener('click', (event) => { times.click = event.timeStamp; }, { capture: true, once: true });
+      const observer = new MutationObserver(() => {
+        if (labels.some((label, index) => label.textContent === before[index])) return;
+        observer.disconnect();
+        times.written = performance.now();
+        for (const label of labels) label.getBoundingClientRect();
+        times.laidOut = performance.now();
+        requestAnimationFrame(() => {
+          times.frame = performance.now();
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => {
+            times.painted = performance.now();
+            resolve(times);
+          };
+          channel.port2.postMessage(null);
+        });
+      });
+      for (const label of labels) observer.observe(label, { childList: true, characterData: true, subtree: true });
+    });
+  }, RESULTS);
+}
+
+const server = await startServer(webDir);
+const browser = await launchBrowser();
+try {
+  const { page, context, problems } = await openPage(browser, `${server.origin}/harnvel.html`);
+  await typeFigures(page);
+  const measured = { written: [], painted: [], work: [] };
+  for (let click = 0; click < Number(clicks) + 5; click += 1) {
+    await typeInto(page, 'edt3', click % 2 ? '2000' : '2001');
+    await watchNextCalculation(page);
+    await calculate(page);
+    const times = await page.evaluate(() => window.calculationTimes);
+    if (click < 5) continue; // the first few warm the page's code up
+    measured.written.push(times.laidOut - times.click);
+    measured.painted.push(times.painted - times.click);
+    measured.work.push(times.laidOut - times.click + times.painted - times.frame);
+  }
+  if (problems.length) throw new Error(problems.join('\n'));
+  await context.close();
+  const show = (values) => `median ${median(values).toFixed(2)} ms (min ${Math.min(...values).toFixed(2)}, `
+    + `max ${Math.max(...values).toFixed(2)})`;
+  console.log(`clicks measured: ${measured.work.length}`);
+  console.log(`click to four results written and laid out: ${show(measured.written)}`);
+  console.log(`click to four results painted, without the wait for the frame: ${show(measured.work)} (target under 2 ms)`);
+  console.log(`click to four results painted, with the wait for the next frame: ${show(measured.painted)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}
