@@ -14,9 +14,14 @@ for package in "${wanted[@]}"; do
         fi
     fi
 done
+# A name that an installed package provides counts as installed too (Node.js packages from
+# outside Debian carry npm and conflict with Debian's npm).
+provided="$(dpkg-query -W -f='${Status}|${Provides}\n' | sed -n 's/^install ok installed|//p' | tr ',' '\n' \
+    | sed 's/^ *//; s/ *(.*//; s/:any$//')"
 missing=()
 for package in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        && ! grep -qxF "$package" <<<"$provided"; then
         missing+=("$package")
     fi
 done
