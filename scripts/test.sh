@@ -5,6 +5,7 @@
 #   aarch64   the numeric core's tests cross-compiled for ARM and run under qemu
 #   fuzz      each libFuzzer target for a bounded time
 #   windows   the Windows program cross-built with mingw-w64, the core's and its own tests under Wine
+#   web page  the built page in headless Chromium (after the web build)
 #   deb       the Debian package, built with dpkg-buildpackage and checked by lintian
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -28,5 +29,7 @@ CXX=clang++ configure_and_test fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_
     -DHARNVEL_FUZZ=ON
 configure_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+echo "=== web page ==="
+"$root/tests/web/run.sh"
 echo "=== deb ==="
 "$root/scripts/package-deb.sh"
