@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { launchBrowser, withPage } from './lib/browser.mjs';
 import {
-  CRITICAL_HIT_MESSAGE, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, expectFocus,
+  click, CRITICAL_HIT_MESSAGE, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, expectFocus,
   focusedId, openDialog, pasteInto, results, settle, typeFigures, typeInto, valueOf, waitForDialog,
   waitForNoDialog,
 } from './lib/calculator.mjs';
@@ -98,7 +98,7 @@ describe('the dialogs', () => {
       await withPage(browser, url(), {}, async (page) => {
         await typeInto(page, 'edt6', '');
         // Opened from the keyboard: Tab from the last field to the calculate button, then Enter.
-        await page.click('#edt12');
+        await click(page, '#edt12');
         await page.keyboard.press('Tab');
         await expectFocus(page, 'btn2');
         await page.keyboard.press('Enter');

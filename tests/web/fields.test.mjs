@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { launchBrowser, withPage } from './lib/browser.mjs';
 import {
-  FIELDS, FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, expectFocus,
+  FIELDS, FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, click, expectFocus,
   pasteInto, results, selection, settle, typeFigures, typeInto, valueOf, values,
 } from './lib/calculator.mjs';
 import { PAGE, WEB_DIR } from './lib/paths.mjs';
@@ -31,7 +31,8 @@ describe('the fields', () => {
         await page.keyboard.type('8-.aE', { delay: 5 });
         assert.equal(await valueOf(page, id), '1234567'.slice(0, maxLength), `${id} after typing past its limit`);
         await typeInto(page, id, '-.,aE');
-        assert.equal(await valueOf(page, id), digitsOnly ? '' : '-.,aE', `${id} after typing non-digits`);
+        assert.equal(await valueOf(page, id), digitsOnly ? '1234567'.slice(0, maxLength) : '-.,aE',
+          `${id} after typing non-digits over its selected text`);
       }
     });
   });
@@ -81,7 +82,7 @@ describe('the fields', () => {
       await typeInto(page, 'edt3', '1234');
       const box = await (await page.$('#edt3')).boundingBox();
       for (const x of [box.x + 3, box.x + box.width / 2, box.x + box.width - 3]) {
-        await page.click('#edt1');
+        await click(page, '#edt1');
         await page.mouse.click(x, box.y + box.height / 2);
         assert.deepEqual(await selection(page, 'edt3'), [0, 4], `click at ${x - box.x} into edt3`);
         // Clicked again while it has the focus, after the caret was moved.
@@ -100,7 +101,10 @@ describe('the fields', () => {
       const box = await (await page.$('#edt3')).boundingBox();
       const middle = box.y + box.height / 2;
       await page.mouse.click(box.x + box.width / 2, middle);
-      // From the middle of the text to well right of the field.
+      await settle(page);
+      // Home ends the whole selection, so the press below starts a new one instead of dragging
+      // the selected text; it goes from the middle of the text to well right of the field.
+      await page.keyboard.press('Home');
       await page.mouse.move(box.x + box.width / 2, middle);
       await page.mouse.down();
       await page.mouse.move(box.x + box.width + 40, middle, { steps: 5 });
@@ -116,7 +120,7 @@ describe('the fields', () => {
       await typeFigures(page);
       await calculate(page);
       await settle(page);
-      await page.click('#btn3');
+      await click(page, '#btn3');
       await settle(page);
       await expectFocus(page, 'btn3');
       const allZero = Object.fromEntries(FIELD_IDS.map((id) => [id, '0']));
@@ -124,7 +128,7 @@ describe('the fields', () => {
       assert.deepEqual(await results(page), WORKED_RESULTS);
 
       await typeFigures(page);
-      await page.click('#btn1');
+      await click(page, '#btn1');
       await settle(page);
       await expectFocus(page, 'btn1');
       assert.deepEqual(await values(page), allZero);

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import { launchBrowser, withPage } from './lib/browser.mjs';
 import {
-  ARROW_ORDER, TAB_ORDER, WORKED_EXAMPLE, WORKED_RESULTS, expectFocus, focusedId, results, selection,
-  settle, typeFigures, valueOf, values,
+  ARROW_ORDER, TAB_ORDER, WORKED_EXAMPLE, WORKED_RESULTS, click, expectFocus, focusedId, results,
+  selection, settle, typeFigures, valueOf, values,
 } from './lib/calculator.mjs';
 import { PAGE, WEB_DIR } from './lib/paths.mjs';
 import { startServer } from './lib/static_server.mjs';
@@ -23,7 +23,7 @@ const ARROW_CASES = ['btn2', 'btn3', 'btn1'].flatMap((from) => [
 
 // Focuses a button from the keyboard: Tab from the last field, then the arrows.
 async function focusButton(page, id) {
-  await page.click('#edt12');
+  await click(page, '#edt12');
   await page.keyboard.press('Tab');
   for (let steps = ARROW_ORDER.indexOf(id) - ARROW_ORDER.indexOf('btn2'); steps > 0; steps -= 1) {
     await page.keyboard.press('ArrowRight');
@@ -52,7 +52,7 @@ describe('the keyboard', () => {
   it('moves through the tab order with Tab and back with Shift+Tab, wrapping around', async () => {
     await withPage(browser, url(), {}, async (page) => {
       await typeFigures(page);
-      await page.click('#edt1');
+      await click(page, '#edt1');
       for (const id of [...TAB_ORDER.slice(1), TAB_ORDER[0]]) {
         await page.keyboard.press('Tab');
         await expectFocus(page, id);

@@ -58,7 +58,10 @@ describe('the page\'s own files', () => {
       try {
         const outcome = await injectScript(page, attributes);
         assert.match(outcome, /^script-src/, `the injected script: ${outcome}`);
-        assert.ok(problems.every((problem) => /Content Security Policy/i.test(problem)), problems.join('\n'));
+        // What the refusal itself reports.
+        const refusal = (problem) => /Content Security Policy/i.test(problem)
+          || (attributes.src && problem.startsWith(`request failed: ${attributes.src}`));
+        assert.ok(problems.every(refusal), problems.join('\n'));
       } finally {
         await context.close();
       }

@@ -30,9 +30,15 @@ export const WORKED_RESULTS = { lbl17: '4383', lbl18: '5738', lbl21: '5060', lbl
 
 export const CRITICAL_HIT_MESSAGE = '극대화 확률은 0 ~ 100 사이의 숫자만 허용합니다.';
 
+// Clicks like a user, who sees what the click did before doing anything else.
+export async function click(page, selector) {
+  await page.click(selector);
+  await settle(page);
+}
+
 // Clicks into the first field, then types each figure and moves on with Tab, as a user would.
 export async function typeFigures(page, figures = WORKED_EXAMPLE) {
-  await page.click('#edt1');
+  await click(page, '#edt1');
   for (const [index, id] of FIELD_IDS.entries()) {
     if (index) await page.keyboard.press('Tab');
     await expectFocus(page, id);
@@ -42,14 +48,14 @@ export async function typeFigures(page, figures = WORKED_EXAMPLE) {
 
 // Clicks into one field (which selects its text) and types over it; '' empties it.
 export async function typeInto(page, id, text) {
-  await page.click(`#${id}`);
+  await click(page, `#${id}`);
   if (text === '') await page.keyboard.press('Backspace');
   else await page.keyboard.type(text, { delay: 5 });
 }
 
 // Puts text on the clipboard and pastes it into a field with Ctrl+V, over its selected text.
 export async function pasteInto(page, id, text) {
-  await page.click(`#${id}`);
+  await click(page, `#${id}`);
   await page.evaluate((pasted) => navigator.clipboard.writeText(pasted), text);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyV');
@@ -61,7 +67,7 @@ export async function allowClipboard(context, origin) {
 }
 
 export async function calculate(page) {
-  await page.click('#btn2');
+  await click(page, '#btn2');
 }
 
 export const valueOf = (page, id) => page.$eval(`#${id}`, (field) => field.value);
@@ -76,7 +82,9 @@ export async function results(page) {
   return Object.fromEntries(await Promise.all(RESULTS.map(async (id) => [id, await textOf(page, id)])));
 }
 
+// The selection a user sees: read after the page has handled the input and painted.
 export async function selection(page, id) {
+  await settle(page);
   return page.$eval(`#${id}`, (field) => [field.selectionStart, field.selectionEnd]);
 }
 
