@@ -1,11 +1,12 @@
 // One calculation in the page: from the click on "계산" to the four results painted, over many
 // clicks with the main stat switching between two figures, so that every click changes all
 // four results.
-// Measured in the page: the click event's time stamp; the moment all four results have been
-// written (a mutation observer) and laid out; the start of the next frame and the moment just
-// after that frame (a message posted from its animation callback). The wait for the next frame
-// depends on where in the display's 60 Hz cycle the click fell, so the work is also given
-// without it: click to laid out, plus frame start to painted.
+// Measured in the page: the click event's time stamp (when the browser took the mouse button's
+// release) and the start of its dispatch; the moment all four results have been written (a
+// mutation observer) and laid out; the start of the next frame and the moment just after that
+// frame (a message posted from its animation callback). The wait for the next frame depends on
+// where in the display's 60 Hz cycle the click fell, so the figures leave it out (laid out,
+// then frame start to painted), and the last one gives it with the wait.
 // Usage: node calculation.mjs WEB_DIR CLICKS
 import { launchBrowser, openPage } from '../../tests/web/lib/browser.mjs';
 import { RESULTS, calculate, typeFigures, typeInto } from '../../tests/web/lib/calculator.mjs';
@@ -24,7 +25,10 @@ function watchNextCalculation(page) {
       const times = {};
       const labels = ids.map((id) => document.getElementById(id));
       const before = labels.map((label) => label.textContent);
-      addEventListener('click', (event) => { times.click = event.timeStamp; }, { capture: true, once: true });
+      addEventListener('click', (event) => {
+        times.click = event.timeStamp;
+        times.dispatch = performance.now();
+      }, { capture: true, once: true });
       const observer = new MutationObserver(() => {
         if (labels.some((label, index) => label.textContent === before[index])) return;
         observer.disconnect();
@@ -51,25 +55,26 @@ const browser = await launchBrowser();
 try {
   const { page, context, problems } = await openPage(browser, `${server.origin}/harnvel.html`);
   await typeFigures(page);
-  const measured = { written: [], painted: [], work: [] };
+  const measured = { handler: [], work: [], painted: [] };
   for (let click = 0; click < Number(clicks) + 5; click += 1) {
     await typeInto(page, 'edt3', click % 2 ? '2000' : '2001');
     await watchNextCalculation(page);
     await calculate(page);
     const times = await page.evaluate(() => window.calculationTimes);
     if (click < 5) continue; // the first few warm the page's code up
-    measured.written.push(times.laidOut - times.click);
+    const frameWork = times.painted - times.frame;
+    measured.handler.push(times.laidOut - times.dispatch + frameWork);
+    measured.work.push(times.laidOut - times.click + frameWork);
     measured.painted.push(times.painted - times.click);
-    measured.work.push(times.laidOut - times.click + times.painted - times.frame);
   }
   if (problems.length) throw new Error(problems.join('\n'));
   await context.close();
   const show = (values) => `median ${median(values).toFixed(2)} ms (min ${Math.min(...values).toFixed(2)}, `
     + `max ${Math.max(...values).toFixed(2)})`;
   console.log(`clicks measured: ${measured.work.length}`);
-  console.log(`click to four results written and laid out: ${show(measured.written)}`);
-  console.log(`click to four results painted, without the wait for the frame: ${show(measured.work)} (target under 2 ms)`);
-  console.log(`click to four results painted, with the wait for the next frame: ${show(measured.painted)}`);
+  console.log(`click dispatched to four results painted: ${show(measured.handler)}`);
+  console.log(`click taken to four results painted: ${show(measured.work)} (target under 2 ms)`);
+  console.log(`click taken to four results painted, with the wait for the frame: ${show(measured.painted)}`);
 } finally {
   await browser.close();
   await server.close();

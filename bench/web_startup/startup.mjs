@@ -1,7 +1,7 @@
 // Ready-for-input time of the calculator page against a static page with the same picture, one
 // field and one button: from the start of the navigation to the moment edt1 gets the focus,
-// each load in a fresh browser context (empty cache, no service worker), the two pages
-// alternating which goes first.
+// each load in a new tab with the browser's cache off and past any service worker, the two
+// pages alternating which goes first.
 // Usage: node startup.mjs WEB_DIR STATIC_DIR RUNS
 import { launchBrowser, DESKTOP } from '../../tests/web/lib/browser.mjs';
 import { startServer } from '../../tests/web/lib/static_server.mjs';
@@ -13,11 +13,13 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-async function readyTime(browser, url) {
-  const context = await browser.createBrowserContext();
+async function readyTime(context, url) {
+  const page = await context.newPage();
   try {
-    const page = await context.newPage();
     await page.setViewport(DESKTOP);
+    await page.setCacheEnabled(false);
+    const session = await page.createCDPSession();
+    await session.send('Network.setBypassServiceWorker', { bypass: true });
     await page.evaluateOnNewDocument(() => {
       document.addEventListener('focusin', (event) => {
         if (event.target.id === 'edt1' && window.readyForInputAt === undefined) {
@@ -27,22 +29,23 @@ async function readyTime(browser, url) {
     });
     await page.goto(url);
     await page.waitForFunction(() => window.readyForInputAt !== undefined, { timeout: 30000 });
-    return page.evaluate(() => window.readyForInputAt);
+    return await page.evaluate(() => window.readyForInputAt);
   } finally {
-    await context.close();
+    await page.close();
   }
 }
 
 const server = await startServer(staticDir, webDir);
 const browser = await launchBrowser();
 try {
+  const context = await browser.createBrowserContext();
   const pages = { harnvel: `${server.origin}/harnvel.html`, static: `${server.origin}/static.html` };
-  // One load of each first, so that the disk cache of the files is warm for both.
-  for (const url of Object.values(pages)) await readyTime(browser, url);
+  // One load of each first, so that the system's file cache is warm for both.
+  for (const url of Object.values(pages)) await readyTime(context, url);
   const times = { harnvel: [], static: [] };
   for (let run = 0; run < Number(runs); run += 1) {
     const order = run % 2 ? ['static', 'harnvel'] : ['harnvel', 'static'];
-    for (const name of order) times[name].push(await readyTime(browser, pages[name]));
+    for (const name of order) times[name].push(await readyTime(context, pages[name]));
   }
   const harnvel = median(times.harnvel);
   const still = median(times.static);
