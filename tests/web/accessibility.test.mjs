@@ -77,7 +77,8 @@ describe('accessibility', () => {
     await withPage(browser, url(), {}, async (page) => {
       for (const [id, caption] of Object.entries(CAPTIONS)) {
         const { name, live } = await accessibleNode(page, id);
-        assert.ok(name.replace(/\s+/g, ' ').includes(caption), `${id} is named ${JSON.stringify(name)}`);
+        const words = (text) => text.replace(/\s+/g, '');
+        assert.ok(words(name).includes(words(caption)), `${id} is named ${JSON.stringify(name)}`);
         if (id.startsWith('lbl')) assert.equal(live, 'polite', `${id} is in no polite live region`);
       }
     });

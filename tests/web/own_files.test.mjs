@@ -33,7 +33,9 @@ describe('the page\'s own files', () => {
 
   it('are all it loads, its fonts among them, with no inline script', async () => {
     await withPage(browser, url(), {}, async (page, { requests }) => {
-      const foreign = requests.filter((address) => !address.startsWith(`${server.origin}/`));
+      // data: and blob: addresses are the page's own content, not a load from anywhere.
+      const foreign = requests.filter((address) => !address.startsWith(`${server.origin}/`)
+        && !/^(data|blob):/.test(address));
       assert.deepEqual(foreign, [], 'requests outside the page\'s own origin');
       const found = await page.evaluate(() => ({
         inline: [...document.scripts].filter((script) => !script.src).length,

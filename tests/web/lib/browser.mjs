@@ -55,14 +55,17 @@ export async function openPage(browser, url, { viewport = DESKTOP, ready = true 
   return { page, context, problems, requests };
 }
 
+// Long texts (a data: address in a message) are cut to keep the report readable.
+const cut = (text) => (text.length > 400 ? `${text.slice(0, 400)}…` : text);
+
 export function watchProblems(page) {
   const problems = [];
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    if (message.type() === 'error') problems.push(cut(`console error: ${message.text()}`));
   });
-  page.on('pageerror', (error) => problems.push(`uncaught page error: ${error.message ?? error}`));
+  page.on('pageerror', (error) => problems.push(cut(`uncaught page error: ${error.message ?? error}`)));
   page.on('requestfailed', (request) =>
-    problems.push(`request failed: ${request.url()} ${request.failure()?.errorText}`));
+    problems.push(cut(`request failed: ${request.url()} ${request.failure()?.errorText}`)));
   page.on('response', (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
   });
