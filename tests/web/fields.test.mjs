@@ -4,7 +4,8 @@ import { after, before, describe, it } from 'node:test';
 import { launchBrowser, withPage } from './lib/browser.mjs';
 import {
   FIELDS, FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, click, expectFocus,
-  pasteInto, results, selection, settle, typeFigures, typeInto, valueOf, values,
+  openDialog, pasteInto, results, selection, settle, typeFigures, typeInto, valueOf, values,
+  waitForNoDialog,
 } from './lib/calculator.mjs';
 import { PAGE, WEB_DIR } from './lib/paths.mjs';
 import { startServer } from './lib/static_server.mjs';
@@ -76,6 +77,30 @@ describe('the fields', () => {
       });
     });
   }
+
+  it('take odd pasted texts into the calculation without a script error', async () => {
+    const odd = ['\u0000', '😀😀😀', '1e308', '-0', 'NaN', 'Infinity', ' 7 ', '0x1F', '١٢٣', '1,5', '1.5.5',
+      '+5', '.5', '5.', '1e-400', '\u202E12', '５'];
+    await withPage(browser, url(), {}, async (page, { context }) => {
+      await allowClipboard(context, server.origin);
+      await typeFigures(page);
+      for (const text of odd) {
+        for (const id of ['edt1', 'edt9']) {
+          await pasteInto(page, id, text);
+          await calculate(page);
+          // Whatever the text, either results or one of the two dialogs, which Enter dismisses.
+          if (await openDialog(page)) {
+            await page.keyboard.press('Enter');
+            await waitForNoDialog(page);
+          }
+          await typeInto(page, id, WORKED_EXAMPLE[id]);
+        }
+      }
+      await calculate(page);
+      await settle(page);
+      assert.deepEqual(await results(page), WORKED_RESULTS);
+    });
+  });
 
   it('select their whole text on a click anywhere in them, focused or not', async () => {
     await withPage(browser, url(), {}, async (page) => {

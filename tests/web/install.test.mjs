@@ -1,8 +1,11 @@
 // Installable as an app, and once loaded over HTTP the page starts again with the network off,
 // from its service worker.
 import assert from 'node:assert/strict';
+import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { launchBrowser, openPage, waitReady, withPage } from './lib/browser.mjs';
+import { DESKTOP, launchBrowser, openPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
 import { WORKED_RESULTS, calculate, results, settle, typeFigures } from './lib/calculator.mjs';
 import { PAGE, WEB_DIR } from './lib/paths.mjs';
 import { startServer } from './lib/static_server.mjs';
@@ -61,6 +64,58 @@ describe('install and offline', () => {
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
+    }
+  });
+
+  it('replaces what it keeps with a new build', async () => {
+    // A copy of the build to serve and then change as a new build would: another page and
+    // another worker script.
+    const copy = await mkdtemp(path.join(os.tmpdir(), 'harnvel-web-'));
+    await cp(WEB_DIR, copy, { recursive: true, filter: (source) => path.basename(source) !== 'screenshots' });
+    let copyServer = await startServer(copy);
+    const url = `${copyServer.origin}/${PAGE}`;
+    const context = await browser.createBrowserContext();
+    const problems = [];
+    try {
+      let page = await context.newPage();
+      problems.push(watchProblems(page));
+      await page.goto(url);
+      await waitReady(page);
+      const worker = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.scriptURL);
+      await appendFile(path.join(copy, PAGE), '\n<!-- the next build -->\n');
+      await appendFile(path.join(copy, new URL(worker).pathname), '\n// the next build\n');
+      // The browser looks for a new worker; once it is installed, new tabs get the new build.
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        const next = registration.installing ?? registration.waiting ?? registration.active;
+        await new Promise((resolve) => {
+          const settled = () => ['installed', 'activated'].includes(next.state);
+          if (settled()) resolve();
+          next.addEventListener('statechange', () => settled() && resolve());
+        });
+      });
+      await page.close();
+      page = await context.newPage();
+      problems.push(watchProblems(page));
+      await page.setViewport(DESKTOP);
+      await page.goto(url);
+      await waitReady(page);
+      await page.setOfflineMode(true);
+      await copyServer.close();
+      copyServer = null;
+      await page.reload({ waitUntil: 'load' });
+      await waitReady(page);
+      assert.ok((await page.content()).includes('<!-- the next build -->'), 'offline, the page is the old build');
+      await typeFigures(page);
+      await calculate(page);
+      await settle(page);
+      assert.deepEqual(await results(page), WORKED_RESULTS);
+      assert.deepEqual(problems.flat(), []);
+    } finally {
+      await context.close();
+      await copyServer?.close();
+      await rm(copy, { recursive: true, force: true });
     }
   });
 });
