@@ -100,10 +100,12 @@
             if (!document.hasFocus())
                 field.dataset.away = '';
         });
+        // The handler runs once the field has finished its own handling of the release, which
+        // for a press inside a selection collapses it after the click; so its selection stands.
         // The second press of a double-click leaves the field's own word selection.
         field.addEventListener('click', (event) => {
             if (event.detail === 0 || event.detail % 2 === 1)
-                click(field);
+                setTimeout(() => click(field));
         });
         // Typed characters only: pasting and dropping are not filtered, as on the desktop.
         field.addEventListener('beforeinput', (event) => {
@@ -191,6 +193,19 @@
 
     // --- start ---
 
+    // Installing and working offline need the page served over HTTP(S): from the file system
+    // the browser would refuse to read the manifest and has no service workers.
+    function installable() {
+        if (!location.protocol.startsWith('http'))
+            return;
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'harnvel.webmanifest';
+        document.head.append(manifest);
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+
     // The window takes input once it can calculate: the core instantiated, the fonts loaded
     // and the window painted. Then the focus goes to the first tab stop.
     const fontsLoaded = Promise.all(Array.from(document.fonts, (face) => face.load()));
@@ -201,8 +216,7 @@
         requestAnimationFrame(() => requestAnimationFrame(() => {
             tabStops[0].focus();
             document.documentElement.dataset.ready = '';
-            if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
-                navigator.serviceWorker.register('sw.js').catch(() => {});
+            installable();
         }));
     });
 })();

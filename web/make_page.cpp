@@ -13,6 +13,7 @@
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
 #include "web/handler_name.hpp"
+#include "web/program_file.hpp"
 
 namespace {
 
@@ -174,7 +175,6 @@ void PutPage()
         "<meta name=\"theme-color\" content=\"" + Css(layout::Window.color) + "\">\n"
         "<title>" + caption + "</title>\n"
         "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">\n"
-        "<link rel=\"manifest\" href=\"harnvel.webmanifest\">\n"
         "<link rel=\"stylesheet\" href=\"harnvel.css\">\n"
         "<script src=\"harnvel-core.js\" defer></script>\n"
         "<script src=\"harnvel.js\" defer></script>\n"
@@ -227,7 +227,7 @@ void PutManifest()
     };
     const std::string colour = Css(layout::Window.color);
     Put("{\n  \"name\": \"" + Markup(layout::Window.caption) + "\",\n  \"short_name\": \"" +
-        Markup(rules::ApplicationTitle(u"harnvel.html", u'/', asciiLower)) + "\",\n"
+        Markup(rules::ApplicationTitle(web::ProgramFile, u'/', asciiLower)) + "\",\n"
         "  \"lang\": \"ko\",\n  \"start_url\": \"harnvel.html\",\n  \"scope\": \"./\",\n"
         "  \"display\": \"standalone\",\n  \"background_color\": \"" + colour + "\",\n"
         "  \"theme_color\": \"" + colour + "\",\n  \"icons\": [\n"

@@ -4,11 +4,9 @@
 #include "rules/application_title.hpp"
 #include "rules/error_description.hpp"
 #include "rules/full_stop.hpp"
+#include "web/program_file.hpp"
 
 namespace {
-
-// The page's own file: the dialogs take their title from its name.
-constexpr std::u16string_view PageFile = u"harnvel.html";
 
 // Lower case by the browser's rules.
 std::u16string BrowserLowerCase(std::u16string_view text)
@@ -20,7 +18,7 @@ std::u16string BrowserLowerCase(std::u16string_view text)
 
 TForm1::TForm1(emscripten::val page)
     : page_(page),
-      title_(rules::ApplicationTitle(PageFile, u'/', BrowserLowerCase)),
+      title_(rules::ApplicationTitle(web::ProgramFile, u'/', BrowserLowerCase)),
       controls_(page, [this](std::u16string_view text) {
           page_.call<void>("showMessage", title_, std::u16string(text));
       })
