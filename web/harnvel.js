@@ -1,0 +1,222 @@
+'use strict';
+// The page's own behaviour, what the browser does not do like the desktop window: keyboard
+// order and keys, selecting a field's text, refusing typed non-digits, the two dialogs, the
+// decimal separator from the browser's language, fitting a narrow screen. Every figure is
+// computed by the WebAssembly core, through the window's handlers.
+(() => {
+    const byId = (id) => document.getElementById(id);
+    const form = byId('form');
+    // The fields and buttons in keyboard order; the ones not reached by Tab have tabindex -1.
+    const controls = Array.from(form.querySelectorAll(':scope > input, :scope > button'));
+    const tabStops = controls.filter((control) => control.tabIndex >= 0);
+    const fields = controls.filter((control) => control.tagName === 'INPUT');
+    const buttons = controls.filter((control) => control.tagName === 'BUTTON');
+
+    let core = null;
+    let window1 = null;  // the wasm window, once it can calculate
+
+    // --- the page as the window's controls ---
+
+    const selectWhole = (field) => field.setSelectionRange(0, field.value.length, 'forward');
+
+    let focusBack = null;  // where the focus returns when a dialog closes
+    let returning = false;
+
+    function openDialog(kind, title, text) {
+        const dialog = byId(kind + 'Dialog');
+        byId(kind + 'Title').textContent = title;
+        byId(kind + 'Text').textContent = text;
+        focusBack = document.activeElement;
+        dialog.showModal();
+        byId(kind + 'Ok').focus();
+    }
+
+    const page = {
+        text: (name) => {
+            const control = byId(name);
+            return control.tagName === 'INPUT' ? control.value : control.textContent;
+        },
+        setText: (name, text) => {
+            const control = byId(name);
+            if (control.tagName === 'INPUT')
+                control.value = text;
+            else
+                control.textContent = text;
+        },
+        selectAll: (name) => selectWhole(byId(name)),
+        showMessage: (title, text) => openDialog('message', title, text),
+        showError: (title, text) => openDialog('error', title, text),
+    };
+
+    for (const dialog of document.querySelectorAll('dialog')) {
+        const ok = dialog.querySelector('.dialog-ok');
+        ok.addEventListener('click', () => dialog.close());
+        // Enter and Space dismiss wherever the focus is inside the dialog; Escape cancels,
+        // which closes it too.
+        dialog.addEventListener('keydown', (event) => {
+            if ((event.key === 'Enter' || event.key === ' ') && event.target !== ok) {
+                event.preventDefault();
+                dialog.close();
+            }
+        });
+        dialog.addEventListener('close', () => {
+            if (focusBack && focusBack !== document.body) {
+                returning = true;
+                focusBack.focus();
+                returning = false;
+            }
+            focusBack = null;
+        });
+    }
+
+    function click(control) {
+        if (window1)
+            window1[control.dataset.handler](control);
+    }
+
+    // --- fields ---
+
+    let leftPressed = null;  // the field that a left press is giving the focus
+    const typedKinds = new Set(['insertText', 'insertReplacementText']);
+    const digitsOnly = (field) => field.hasAttribute('data-digits');
+    const hasNonDigit = (text) => /[^0-9]/.test(text);
+
+    for (const field of fields) {
+        field.addEventListener('pointerdown', (event) => {
+            if (event.button === 0)
+                leftPressed = field;
+        });
+        // A field reached other than by a left press selects its whole text; a left press
+        // leaves it to the click that follows. A field getting the focus back from a dialog or
+        // another window keeps its selection.
+        field.addEventListener('focus', () => {
+            const byLeftPress = leftPressed === field;
+            leftPressed = null;
+            if (!byLeftPress && !returning && field.dataset.away === undefined)
+                selectWhole(field);
+            delete field.dataset.away;
+        });
+        field.addEventListener('blur', () => {
+            if (!document.hasFocus())
+                field.dataset.away = '';
+        });
+        // The handler runs once the field has finished its own handling of the release, which
+        // for a press inside a selection collapses it after the click; so its selection stands.
+        // The second press of a double-click leaves the field's own word selection.
+        field.addEventListener('click', (event) => {
+            if (event.detail === 0 || event.detail % 2 === 1)
+                setTimeout(() => click(field));
+        });
+        // Typed characters only: pasting and dropping are not filtered, as on the desktop.
+        field.addEventListener('beforeinput', (event) => {
+            if (digitsOnly(field) && typedKinds.has(event.inputType) && event.data !== null &&
+                hasNonDigit(event.data))
+                event.preventDefault();
+        });
+        // A composition cannot be refused while it runs; its result is taken back.
+        let beforeComposition = null;
+        field.addEventListener('compositionstart', () => {
+            beforeComposition = [field.value, field.selectionStart, field.selectionEnd];
+        });
+        field.addEventListener('compositionend', (event) => {
+            if (digitsOnly(field) && beforeComposition && hasNonDigit(event.data || '')) {
+                const [value, start, end] = beforeComposition;
+                field.value = value;
+                field.setSelectionRange(start, end);
+            }
+            beforeComposition = null;
+        });
+    }
+    document.addEventListener('pointerup', () => { leftPressed = null; }, true);
+
+    // --- buttons and keys ---
+
+    for (const button of buttons)
+        button.addEventListener('click', () => click(button));
+
+    function step(list, from, forward) {
+        const at = list.indexOf(from);
+        const next = list[(at + (forward ? 1 : list.length - 1)) % list.length];
+        next.focus();
+    }
+
+    form.addEventListener('keydown', (event) => {
+        const target = event.target;
+        if (!controls.includes(target))
+            return;
+        const modified = event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
+        // Tab wraps around the window's tab stops.
+        if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+            event.preventDefault();
+            step(tabStops, tabStops.includes(target) ? target : tabStops[0], !event.shiftKey);
+            return;
+        }
+        if (target.tagName !== 'BUTTON')
+            return;
+        // On a button the arrows move through every control in keyboard order.
+        const forward = {ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: false}[event.key];
+        if (forward !== undefined && !modified) {
+            event.preventDefault();
+            step(controls, target, forward);
+        } else if (event.key === 'Enter' && modified) {
+            event.preventDefault();  // only a plain Enter presses the button
+        }
+    });
+
+    // --- the browser's language and the screen ---
+
+    function applyLanguage() {
+        let decimal = '.';
+        try {
+            const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+                .find((p) => p.type === 'decimal');
+            if (part)
+                decimal = part.value;
+        } catch (error) {
+            // A language the browser cannot format keeps the full stop.
+        }
+        core.SetDecimalSeparator(decimal);
+    }
+    window.addEventListener('languagechange', () => {
+        if (core)
+            applyLanguage();
+    });
+
+    // A viewport narrower than the window scales the whole window down to its width.
+    const windowWidth = form.offsetWidth;
+    function fit() {
+        const scale = Math.min(1, Math.floor(document.documentElement.clientWidth / windowWidth * 1e4) / 1e4);
+        form.style.zoom = String(scale);
+    }
+    fit();
+    window.addEventListener('resize', fit);
+
+    // --- start ---
+
+    // Installing and working offline need the page served over HTTP(S): from the file system
+    // the browser would refuse to read the manifest and has no service workers.
+    function installable() {
+        if (!location.protocol.startsWith('http'))
+            return;
+        const manifest = document.createElement('link');
+        manifest.rel = 'manifest';
+        manifest.href = 'harnvel.webmanifest';
+        document.head.append(manifest);
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+
+    // The window takes input once it can calculate: the core instantiated, the fonts loaded
+    // and the window painted. Then the focus goes to the first tab stop.
+    const fontsLoaded = Promise.all(Array.from(document.fonts, (face) => face.load()));
+    Promise.all([HarnvelCore(), fontsLoaded]).then(([loaded]) => {
+        core = loaded;
+        applyLanguage();
+        window1 = new core.TForm1(page);
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            tabStops[0].focus();
+            document.documentElement.dataset.ready = '';
+            installable();
+        }));
+    });
+})();

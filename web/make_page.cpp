@@ -1,0 +1,254 @@
+// Writes the page from the layout table, at build time:
+//     make_page html > harnvel.html     the window's controls, its two dialogs
+//     make_page css  > layout.css       each control's place, size, font and colours
+//     make_page manifest > harnvel.webmanifest   the web app's name, icons and colours
+// The controls follow one another in keyboard order, so the browser's own order is the
+// window's; the picture and labels come first, in painting order.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/layout_table.hpp"
+#include "rules/application_title.hpp"
+#include "web/handler_name.hpp"
+#include "web/program_file.hpp"
+
+namespace {
+
+using layout::Control;
+using layout::Kind;
+
+void Put(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// UTF-8 of the text, with a CR LF line break as one LF and the characters that markup
+// gives a meaning escaped.
+std::string Markup(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        switch (c) {
+        case U'&': out += "&amp;"; continue;
+        case U'<': out += "&lt;"; continue;
+        case U'>': out += "&gt;"; continue;
+        case U'"': out += "&quot;"; continue;
+        default: break;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string Name(std::string_view name)
+{
+    return std::string(name);
+}
+
+// A system colour follows the browser's own; the others are fixed.
+std::string Css(layout::Color color)
+{
+    switch (color) {
+    case layout::Color::clWindowText: return "CanvasText";
+    case layout::Color::clBtnFace: return "ButtonFace";
+    default: break;
+    }
+    const layout::Rgb rgb = layout::ToRgb(color);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+    return hex;
+}
+
+std::string Px(int pixels)
+{
+    return std::to_string(pixels) + "px";
+}
+
+// The fields and buttons in keyboard order.
+std::vector<const Control*> Focusable()
+{
+    std::vector<const Control*> controls;
+    for (const Control& control : layout::Controls)
+        if (control.kind == Kind::Field || control.kind == Kind::Button)
+            controls.push_back(&control);
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    return controls;
+}
+
+// A result label is one whose box is fixed: the calculation writes it.
+bool IsResult(const Control& control)
+{
+    return control.kind == Kind::Label && !control.autoSize;
+}
+
+void PutHandler(const Control& control)
+{
+    const std::string handler = web::HandlerName(control);
+    if (!handler.empty())
+        Put(" data-handler=\"" + handler + "\"");
+}
+
+void PutControl(const Control& control)
+{
+    const std::string id = Name(control.name);
+    switch (control.kind) {
+    case Kind::Picture:
+        Put("<img id=\"" + id + "\" src=\"" + Name(control.picture) + "\" alt=\"\" width=\"" +
+            std::to_string(control.width) + "\" height=\"" + std::to_string(control.height) + "\">\n");
+        break;
+    case Kind::Label:
+        if (IsResult(control))
+            // A polite live region named by what it shows: its text is the result alone.
+            Put("<output id=\"" + id + "\" class=\"label result\" aria-live=\"polite\" aria-label=\"" +
+                Markup(control.accessibleDescription) + "\">" + Markup(control.caption) + "</output>\n");
+        else
+            Put("<div id=\"" + id + "\" class=\"label\">" + Markup(control.caption) + "</div>\n");
+        break;
+    case Kind::Field:
+        Put("<input id=\"" + id + "\" class=\"field\" type=\"text\" value=\"" + Markup(control.caption) +
+            "\" maxlength=\"" + std::to_string(control.maxLength) + "\" inputmode=\"" +
+            (control.numbersOnly ? "numeric" : "decimal") + "\"" + (control.numbersOnly ? " data-digits" : "") +
+            " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" aria-label=\"" +
+            Markup(control.accessibleName) + "\"" + (control.tabStop ? "" : " tabindex=\"-1\""));
+        PutHandler(control);
+        Put(">\n");
+        break;
+    case Kind::Button:
+        Put("<button id=\"" + id + "\" class=\"button\" type=\"button\"" +
+            (control.tabStop ? "" : " tabindex=\"-1\""));
+        if (!control.accessibleName.empty())
+            Put(" aria-label=\"" + Markup(control.accessibleName) + "\"");
+        PutHandler(control);
+        Put(">" + Markup(control.caption) + "</button>\n");
+        break;
+    }
+}
+
+// The plain message dialog and the error dialog: a title bar with the application title,
+// the text, one OK button that has the focus. The error dialog carries the error icon.
+void PutDialog(std::string_view kind, bool errorIcon)
+{
+    const std::string k(kind);
+    Put("<dialog id=\"" + k + "Dialog\" class=\"dialog\" aria-labelledby=\"" + k + "Title\" aria-describedby=\"" +
+        k + "Text\">\n<div id=\"" + k + "Title\" class=\"dialog-title\"></div>\n<div class=\"dialog-body\">");
+    if (errorIcon)
+        Put("<svg class=\"dialog-icon\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" aria-hidden=\"true\">"
+            "<circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#d42020\" stroke=\"#9c1010\"/>"
+            "<path d=\"M10.5 10.5l11 11m0-11l-11 11\" stroke=\"#fff\" stroke-width=\"3\" stroke-linecap=\"round\"/>"
+            "</svg>");
+    Put("<p id=\"" + k + "Text\" class=\"dialog-text\"></p></div>\n<div class=\"dialog-buttons\"><button id=\"" + k +
+        "Ok\" class=\"button dialog-ok\" type=\"button\" autofocus>OK</button></div>\n</dialog>\n");
+}
+
+void PutPage()
+{
+    const std::string caption = Markup(layout::Window.caption);
+    Put("<!DOCTYPE html>\n<html lang=\"ko\">\n<head>\n<meta charset=\"utf-8\">\n"
+        // Only the page's own files, and the compiling of its WebAssembly.
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+        "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; "
+        "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<meta name=\"theme-color\" content=\"" + Css(layout::Window.color) + "\">\n"
+        "<title>" + caption + "</title>\n"
+        "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">\n"
+        "<link rel=\"stylesheet\" href=\"harnvel.css\">\n"
+        "<script src=\"harnvel-core.js\" defer></script>\n"
+        "<script src=\"harnvel.js\" defer></script>\n"
+        "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n<div id=\"form\">\n");
+    for (const Control& control : layout::Controls)
+        if (control.kind == Kind::Picture || control.kind == Kind::Label)
+            PutControl(control);
+    for (const Control* control : Focusable())
+        PutControl(*control);
+    Put("</div>\n");
+    PutDialog("error", true);
+    PutDialog("message", false);
+    Put("</main>\n</body>\n</html>\n");
+}
+
+void PutFont(const layout::Font& font)
+{
+    Put("font-size:" + Px(-font.height) + ";font-weight:" + (font.bold ? "700" : "400") + ";color:" +
+        Css(font.color) + ";");
+}
+
+void PutStyles()
+{
+    Put("#form{width:" + Px(layout::Window.clientWidth) + ";height:" + Px(layout::Window.clientHeight) +
+        ";background:" + Css(layout::Window.color) + ";font-size:" + Px(-layout::Window.font.height) + "}\n");
+    for (const Control& control : layout::Controls) {
+        Put("#" + Name(control.name) + "{left:" + Px(control.left) + ";top:" + Px(control.top) + ";");
+        if (control.kind != Kind::Label || !control.autoSize)
+            Put("width:" + Px(control.width) + ";height:" + Px(control.height) + ";");
+        if (control.kind != Kind::Picture)
+            PutFont(control.font);
+        if (control.kind == Kind::Field || control.kind == Kind::Button)
+            Put("background:" + Css(control.color) + ";");
+        if (control.kind == Kind::Label)
+            Put(std::string("text-align:") +
+                (control.alignment == layout::Alignment::Center ? "center" : "left") + ";");
+        Put("}\n");
+    }
+}
+
+// The installed app is named by the window's caption, and shortly by the dialogs' title.
+void PutManifest()
+{
+    const auto asciiLower = [](std::u16string_view text) {
+        std::u16string lower(text);
+        for (char16_t& c : lower)
+            if (c >= u'A' && c <= u'Z')
+                c = static_cast<char16_t>(c - u'A' + u'a');
+        return lower;
+    };
+    const std::string colour = Css(layout::Window.color);
+    Put("{\n  \"name\": \"" + Markup(layout::Window.caption) + "\",\n  \"short_name\": \"" +
+        Markup(rules::ApplicationTitle(web::ProgramFile, u'/', asciiLower)) + "\",\n"
+        "  \"lang\": \"ko\",\n  \"start_url\": \"harnvel.html\",\n  \"scope\": \"./\",\n"
+        "  \"display\": \"standalone\",\n  \"background_color\": \"" + colour + "\",\n"
+        "  \"theme_color\": \"" + colour + "\",\n  \"icons\": [\n"
+        "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
+        "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n  ]\n}\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view what = argc > 1 ? argv[1] : "";
+    if (what == "html")
+        PutPage();
+    else if (what == "css")
+        PutStyles();
+    else if (what == "manifest")
+        PutManifest();
+    else {
+        std::fputs("usage: make_page html|css|manifest\n", stderr);
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Cuts a font to the page's characters, writes it as WOFF2 and writes its @font-face rule.
+
+    make_web_font.py CHARACTERS_FILE SOURCE.ttf OUTPUT.woff2 RULE.css FAMILY WEIGHT METRICS.ttf [RANGE]
+
+Every face of the family takes its line metrics from METRICS.ttf (Tahoma): the window's
+labels are as high as Tahoma's lines, whichever face draws a character, as on the desktop.
+A face with RANGE (a CSS unicode-range) draws only those characters; the others get the
+printable ASCII characters too, which a user can type or paste into a field or see in an
+error message. Hinting is dropped: browsers scale outlines without it.
+"""
+import os
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+PRINTABLE_ASCII = "".join(chr(c) for c in range(0x20, 0x7F))
+
+
+def line_metrics(path):
+    font = TTFont(path)
+    em = font["head"].unitsPerEm
+    os2 = font["OS/2"]
+    return os2.usWinAscent / em, os2.usWinDescent / em
+
+
+def main():
+    characters_file, source, output, rule, family, weight, metrics = sys.argv[1:8]
+    unicode_range = sys.argv[8] if len(sys.argv) > 8 else None
+    with open(characters_file, encoding="utf-8") as f:
+        characters = f.read().replace("\n", "")
+    if unicode_range is None:
+        characters += PRINTABLE_ASCII
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.hinting = False
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    font = TTFont(source)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=characters)
+    subsetter.subset(font)
+    font.flavor = "woff2"
+    font.save(output)
+
+    ascent, descent = line_metrics(metrics)
+    with open(rule, "w", encoding="utf-8") as f:
+        f.write("@font-face{font-family:\"%s\";src:url(fonts/%s) format(\"woff2\");font-weight:%s;"
+                "font-display:block;ascent-override:%.4f%%;descent-override:%.4f%%;line-gap-override:0%%%s}\n"
+                % (family, os.path.basename(output), weight, ascent * 100, descent * 100,
+                   ";unicode-range:" + unicode_range if unicode_range else ""))
+
+
+if __name__ == "__main__":
+    main()
