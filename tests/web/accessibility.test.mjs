@@ -1,4 +1,4 @@
-// What assistive technology meets: names from the captions, results announced when they change,
+// What assistive technology meets: the controls' names, results announced when they change,
 // and no violation that axe-core finds, at start, with results and with each dialog open.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -14,12 +14,15 @@ import { startServer } from './lib/static_server.mjs';
 
 const AXE = path.join(path.dirname(createRequire(import.meta.url).resolve('axe-core')), 'axe.min.js');
 
-// Each control with the caption that names it.
-const CAPTIONS = {
-  edt1: '무기공격력', edt2: '무기공격력', edt3: '주력스텟 수치', edt4: '추가 피해', edt5: '추가 피해',
-  edt6: '스킬 공격력', edt7: '스킬 피해 증가', edt8: '속성 피해 증가', edt9: '극대화 확률',
-  edt10: '극대화 피해 보너스', edt11: '정예 추가 피해', edt12: '종족 피해 증가',
-  lbl17: '최소 데미지', lbl18: '최대 데미지', lbl21: '평균 데미지', lbl29: '1회 공격시 기대할 수 있는 평균 데미지',
+// Each control's accessible name, the one the desktop windows give it: a field's says which
+// caption it stands by and which end or unit it is, a result's which caption it answers.
+const NAMES = {
+  edt1: '무기 공격력 최소', edt2: '무기 공격력 최대', edt3: '주력 스텟 수치', edt4: '추가 피해 최소',
+  edt5: '추가 피해 최대', edt6: '스킬 공격력 퍼센트', edt7: '스킬 피해 증가 퍼센트',
+  edt8: '속성 피해 증가 퍼센트', edt9: '극대화 확률 퍼센트', edt10: '극대화 피해 보너스 퍼센트',
+  edt11: '정예 추가 피해 퍼센트', edt12: '종족 피해 증가 퍼센트',
+  lbl17: '최소 데미지 결과', lbl18: '최대 데미지 결과', lbl21: '평균 데미지 결과',
+  lbl29: '1회 공격시 기대 평균 데미지 결과',
   btn1: '전체 초기화', btn2: '계산', btn3: '무기제외 초기화',
 };
 
@@ -73,12 +76,11 @@ describe('accessibility', () => {
     await server?.close();
   });
 
-  it('names every field, button and result by its caption and announces the results', async () => {
+  it('names every field, button and result and announces the results politely', async () => {
     await withPage(browser, url(), {}, async (page) => {
-      for (const [id, caption] of Object.entries(CAPTIONS)) {
+      for (const [id, expected] of Object.entries(NAMES)) {
         const { name, live } = await accessibleNode(page, id);
-        const words = (text) => text.replace(/\s+/g, '');
-        assert.ok(words(name).includes(words(caption)), `${id} is named ${JSON.stringify(name)}`);
+        assert.equal(name, expected, id);
         if (id.startsWith('lbl')) assert.equal(live, 'polite', `${id} is in no polite live region`);
       }
     });
