@@ -210,8 +210,11 @@ void PutPage()
     Put("</main>\n</body>\n</html>\n");
 }
 
+// Bold text takes Tahoma's bold face from a family of its own, which the browser thickens.
 void PutFont(const layout::Font& font)
 {
+    if (font.bold)
+        Put("font-family:\"Harnvel Tahoma Bold\",\"Harnvel Tahoma\",sans-serif;");
     Put("font-size:" + Px(-font.height) + ";font-weight:" + (font.bold ? "700" : "400") + ";color:" +
         Css(font.color) + ";");
 }
