@@ -5,7 +5,8 @@
 #   aarch64   the numeric core's tests cross-compiled for ARM and run under qemu
 #   fuzz      each libFuzzer target for a bounded time
 #   windows   the Windows program cross-built with mingw-w64, the core's and its own tests under Wine
-#   web page  the built page in headless Chromium (after the web build)
+#   wasm      the browser front end into build/web, the core's and the rules' tests as WebAssembly under Node
+#   web page  the built page in headless Chromium
 #   deb       the Debian package, built with dpkg-buildpackage and checked by lintian
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,6 +30,8 @@ CXX=clang++ configure_and_test fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_
     -DHARNVEL_FUZZ=ON
 configure_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+configure_and_test wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" -DHARNVEL_WEB_DIR="$root/build/web"
 echo "=== web page ==="
 "$root/tests/web/run.sh"
 echo "=== deb ==="

@@ -213,10 +213,11 @@
         core = loaded;
         applyLanguage();
         window1 = new core.TForm1(page);
-        requestAnimationFrame(() => requestAnimationFrame(() => {
+        // The frame that paints the window with its fonts.
+        requestAnimationFrame(() => {
             tabStops[0].focus();
             document.documentElement.dataset.ready = '';
             installable();
-        }));
+        });
     });
 })();

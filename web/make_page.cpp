@@ -25,9 +25,8 @@ void Put(std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// UTF-8 of the text, with a CR LF line break as one LF and the characters that markup
-// gives a meaning escaped.
-std::string Markup(std::u16string_view text)
+// UTF-8 of the text, with a CR LF line break as one LF.
+std::string Utf8(std::u16string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -36,13 +35,6 @@ std::string Markup(std::u16string_view text)
             continue;
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        switch (c) {
-        case U'&': out += "&amp;"; continue;
-        case U'<': out += "&lt;"; continue;
-        case U'>': out += "&gt;"; continue;
-        case U'"': out += "&quot;"; continue;
-        default: break;
-        }
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {
@@ -58,6 +50,34 @@ std::string Markup(std::u16string_view text)
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
         }
+    }
+    return out;
+}
+
+// The text as markup: the characters that markup gives a meaning are escaped.
+std::string Markup(std::u16string_view text)
+{
+    std::string out;
+    for (const char c : Utf8(text)) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+// The text as a JSON string's content.
+std::string Json(std::u16string_view text)
+{
+    std::string out;
+    for (const char c : Utf8(text)) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
     }
     return out;
 }
@@ -190,8 +210,11 @@ void PutPage()
     Put("</main>\n</body>\n</html>\n");
 }
 
+// Bold text takes Tahoma's bold face from a family of its own, which the browser thickens.
 void PutFont(const layout::Font& font)
 {
+    if (font.bold)
+        Put("font-family:\"Harnvel Tahoma Bold\",\"Harnvel Tahoma\",sans-serif;");
     Put("font-size:" + Px(-font.height) + ";font-weight:" + (font.bold ? "700" : "400") + ";color:" +
         Css(font.color) + ";");
 }
@@ -226,8 +249,8 @@ void PutManifest()
         return lower;
     };
     const std::string colour = Css(layout::Window.color);
-    Put("{\n  \"name\": \"" + Markup(layout::Window.caption) + "\",\n  \"short_name\": \"" +
-        Markup(rules::ApplicationTitle(web::ProgramFile, u'/', asciiLower)) + "\",\n"
+    Put("{\n  \"name\": \"" + Json(layout::Window.caption) + "\",\n  \"short_name\": \"" +
+        Json(rules::ApplicationTitle(web::ProgramFile, u'/', asciiLower)) + "\",\n"
         "  \"lang\": \"ko\",\n  \"start_url\": \"harnvel.html\",\n  \"scope\": \"./\",\n"
         "  \"display\": \"standalone\",\n  \"background_color\": \"" + colour + "\",\n"
         "  \"theme_color\": \"" + colour + "\",\n  \"icons\": [\n"

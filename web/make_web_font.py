@@ -25,6 +25,15 @@ def line_metrics(path):
     return os2.usWinAscent / em, os2.usWinDescent / em
 
 
+def declare_weight(font, weight):
+    """The face says it has the weight its rule declares: the browser decides by the font's own
+    weight whether to thicken it when bold is asked for."""
+    font["OS/2"].usWeightClass = weight
+    bold = weight >= 600
+    font["OS/2"].fsSelection = (font["OS/2"].fsSelection & ~0b1100000) | (0b100000 if bold else 0b1000000)
+    font["head"].macStyle = (font["head"].macStyle & ~1) | (1 if bold else 0)
+
+
 def main():
     characters_file, source, output, rule, family, weight, metrics = sys.argv[1:8]
     unicode_range = sys.argv[8] if len(sys.argv) > 8 else None
@@ -42,6 +51,7 @@ def main():
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=characters)
     subsetter.subset(font)
+    declare_weight(font, int(weight))
     font.flavor = "woff2"
     font.save(output)
 
