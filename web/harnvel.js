@@ -134,11 +134,16 @@
     for (const button of buttons)
         button.addEventListener('click', () => click(button));
 
-    function step(list, from, forward) {
-        const at = list.indexOf(from);
-        const next = list[(at + (forward ? 1 : list.length - 1)) % list.length];
-        next.focus();
+    // The next control in keyboard order from `from`, wrapping around, among those `takes`.
+    function step(from, forward, takes) {
+        const count = controls.length;
+        let at = controls.indexOf(from);
+        do
+            at = (at + (forward ? 1 : count - 1)) % count;
+        while (!takes(controls[at]) && controls[at] !== from);
+        controls[at].focus();
     }
+    const isTabStop = (control) => tabStops.includes(control);
 
     form.addEventListener('keydown', (event) => {
         const target = event.target;
@@ -148,7 +153,7 @@
         // Tab wraps around the window's tab stops.
         if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
             event.preventDefault();
-            step(tabStops, tabStops.includes(target) ? target : tabStops[0], !event.shiftKey);
+            step(target, !event.shiftKey, isTabStop);
             return;
         }
         if (target.tagName !== 'BUTTON')
@@ -157,7 +162,7 @@
         const forward = {ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: false}[event.key];
         if (forward !== undefined && !modified) {
             event.preventDefault();
-            step(controls, target, forward);
+            step(target, forward, () => true);
         } else if (event.key === 'Enter' && modified) {
             event.preventDefault();  // only a plain Enter presses the button
         }
