@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Makes a Wine prefix for running and testing the Windows program:
-#   wine-prefix.sh PREFIX [--classic] [--dpi N]
-# Tahoma and Tahoma Bold (fonts-wine) with NanumGothic linked behind them for Hangul, no window
-# manager waits, and optionally the classic look (no visual style) or another pixel density.
+#   wine-prefix.sh PREFIX [--unmanaged] [--classic] [--dpi N]
+# Tahoma and Tahoma Bold (fonts-wine) with NanumGothic linked behind them for Hangul, and Marlett
+# (fonts-wine), whose symbols Wine draws the caption buttons and the system menu with. Windows
+# are managed by the display's window manager, or with --unmanaged, for a display without one,
+# placed by Wine itself. Optionally the classic look (no visual style) or another pixel density.
 # Does nothing when PREFIX was already made with the same options by this same script.
 set -euo pipefail
 
-usage() { echo "usage: $0 PREFIX [--classic] [--dpi N]" >&2; exit 2; }
+usage() { echo "usage: $0 PREFIX [--unmanaged] [--classic] [--dpi N]" >&2; exit 2; }
 (($# >= 1)) || usage
 prefix="$(realpath -m "$1")"
 shift
+unmanaged=0
 classic=0
 dpi=96
 while (($#)); do
     case "$1" in
+        --unmanaged) unmanaged=1 ;;
         --classic) classic=1 ;;
         --dpi) (($# >= 2)) || usage; dpi="$2"; shift ;;
         *) usage ;;
@@ -23,7 +27,7 @@ done
 [[ "$dpi" =~ ^[1-9][0-9]*$ ]] || usage
 
 # A prefix made by another version of this script is made again, so that its changes apply.
-options="classic=$classic dpi=$dpi script=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+options="unmanaged=$unmanaged classic=$classic dpi=$dpi script=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
 stamp="$prefix/harnvel-prefix.stamp"
 mkdir -p "$(dirname "$prefix")"
 # Tests running at the same time may ask for the same prefix: one makes it, the others wait.
@@ -44,15 +48,17 @@ unset DISPLAY
 wineboot -i >/dev/null 2>&1
 
 fonts="$prefix/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/marlett.ttf "$fonts/"
 cp /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf "$fonts/"
 
 reg() { wine reg add "$@" /f >/dev/null 2>&1; }
 fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
 reg "$fontlink" /v Tahoma /t REG_MULTI_SZ /d 'NanumGothic.ttf,NanumGothic'
 reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic'
-# Without a window manager, a managed window waits about two seconds for it at each close.
-reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
+if ((unmanaged)); then
+    # Without a window manager, a managed window waits about two seconds for it at each close.
+    reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
+fi
 if ((classic)); then
     reg 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /t REG_SZ /d 0
 fi

@@ -26,7 +26,8 @@ memory_runs="${MEMORY_RUNS:-5}"
 results="$build/bench/win32_startup"
 
 export WINEPREFIX="$build/wine/bench" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-"$root/scripts/wine-prefix.sh" "$WINEPREFIX"
+# No window manager runs in its Xvfb.
+"$root/scripts/wine-prefix.sh" "$WINEPREFIX" --unmanaged
 
 scratch="$(mktemp -d)"
 xvfb_pid=

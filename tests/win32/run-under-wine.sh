@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine for the build and the tests:
 #   run-under-wine.sh PROGRAM.exe [ARGS...]
-# Wine stays quiet; the prefix is WINEPREFIX, or else the one of the build directory that holds
-# the program (made on first use). The display is DISPLAY, else the Xvfb of a session that
-# start-session.sh started on the prefix, else an Xvfb of the program's own, stopped when it
-# ends. Exits with the program's exit code.
+# Wine stays quiet. The display is DISPLAY, else the Xvfb of a session that start-session.sh
+# started on the prefix, else an Xvfb of the program's own, stopped when it ends. The prefix is
+# WINEPREFIX, or else one of the build directory that holds the program, made on first use:
+# wine/desktop when a window manager runs on the display, which then manages the program's
+# windows as it does native ones (taskbar entry, Alt+Tab, Alt+F4, the focus after a dialog);
+# wine/prefix, the tests' prefix, where Wine places the windows itself, when none runs.
+# Exits with the program's exit code.
 set -euo pipefail
 (($# >= 1)) || { echo "usage: $0 PROGRAM.exe [ARGS...]" >&2; exit 2; }
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xvfb.sh"
 
+build=
 if [[ -z "${WINEPREFIX:-}" ]]; then
     build="$(cd "$(dirname "$1")" && pwd)"
     while [[ "$build" != / && ! -f "$build/CMakeCache.txt" ]]; do
@@ -19,10 +23,8 @@ if [[ -z "${WINEPREFIX:-}" ]]; then
         echo "$0: $1 is in no build directory; set WINEPREFIX" >&2
         exit 2
     fi
-    export WINEPREFIX="$build/wine/prefix"
-    "$here/../../scripts/wine-prefix.sh" "$WINEPREFIX"
 fi
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+tests_prefix="${WINEPREFIX:-$build/wine/prefix}"
 
 xvfb_pid=
 scratch=
@@ -34,8 +36,14 @@ stop_display() {
     [[ -z "$scratch" ]] || rm -rf "$scratch"
 }
 trap stop_display EXIT
-if [[ -z "${DISPLAY:-}" && -f "$WINEPREFIX.display" ]]; then
-    read -r session_display session_xvfb <"$WINEPREFIX.display"
+window_manager=0
+if [[ -n "${DISPLAY:-}" ]]; then
+    # A window manager that follows the desktop conventions names its window on the root window.
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        window_manager=1
+    fi
+elif [[ -f "$tests_prefix.display" ]]; then
+    read -r session_display session_xvfb <"$tests_prefix.display"
     if [[ "$(cat "/proc/$session_xvfb/comm" 2>/dev/null)" == Xvfb ]]; then
         export DISPLAY=":$session_display"
     fi
@@ -46,6 +54,17 @@ if [[ -z "${DISPLAY:-}" ]]; then
     xvfb_pid=$!
     wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
 fi
+
+if [[ -z "${WINEPREFIX:-}" ]]; then
+    if ((window_manager)); then
+        export WINEPREFIX="$build/wine/desktop"
+        "$here/../../scripts/wine-prefix.sh" "$WINEPREFIX"
+    else
+        export WINEPREFIX="$tests_prefix"
+        "$here/../../scripts/wine-prefix.sh" "$WINEPREFIX" --unmanaged
+    fi
+fi
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 status=0
 wine "$@" || status=$?

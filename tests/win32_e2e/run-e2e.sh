@@ -12,7 +12,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xvfb.sh"
 usage() { echo "usage: $0 [--classic] [--dpi N] [--locale NAME] PREFIX ARTEFACT_DIR DRIVER.exe HARNVEL.exe FAILING_START.exe [GoogleTest options...]" >&2; exit 2; }
 
-prefix_options=()
+# No window manager runs in its Xvfb.
+prefix_options=(--unmanaged)
 locale=
 while (($#)); do
     case "$1" in

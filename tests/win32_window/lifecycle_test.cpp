@@ -3,6 +3,8 @@
 #include "form_fixture.hpp"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "calc/errors.hpp"
 #include "rules/desktop_center.hpp"
@@ -105,6 +107,67 @@ TEST_F(FormTest, FocusReturnsToTheFocusedControlWhenTheWindowIsActivatedAgain)
     EXPECT_EQ(GetFocus(), Control("edt6"));
     DestroyWindow(other);
 }
+
+// Each case: how the window is minimised and how it is restored.
+struct RestoreCase {
+    const char* name;
+    UINT minimiseMessage;  // WM_SYSCOMMAND, or 0 for ShowWindow with minimiseCommand
+    int minimiseCommand;
+    UINT restoreMessage;
+    int restoreCommand;
+};
+
+class RestoreTest : public FormTest, public ::testing::WithParamInterface<RestoreCase> {
+protected:
+    void MinimiseAndRestore()
+    {
+        const RestoreCase& c = GetParam();
+        if (c.minimiseMessage)
+            SendMessageW(form_->Handle(), c.minimiseMessage, SC_MINIMIZE, 0);
+        else
+            ShowWindow(form_->Handle(), c.minimiseCommand);
+        Pump();
+        ASSERT_TRUE(IsIconic(form_->Handle()));
+        if (c.restoreMessage)
+            SendMessageW(form_->Handle(), c.restoreMessage, SC_RESTORE, 0);
+        else
+            ShowWindow(form_->Handle(), c.restoreCommand);
+        Pump();
+        ASSERT_FALSE(IsIconic(form_->Handle()));
+    }
+};
+
+TEST_P(RestoreTest, FocusAndSelectionComeBackAsTheyWere)
+{
+    MakeForm();
+    ShowForm();
+    HWND field = Control("edt6");
+    SetFocus(field);
+    SendMessageW(field, WM_CHAR, L'4', 1);
+    SendMessageW(field, WM_CHAR, L'5', 1);
+    ASSERT_EQ(TextOf(field), L"45");
+    ASSERT_EQ(Selection(field), std::make_pair(DWORD{2}, DWORD{2}));
+
+    MinimiseAndRestore();
+    EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(Selection(field), std::make_pair(DWORD{2}, DWORD{2}));
+
+    SetFocus(Control("btn1"));
+    MinimiseAndRestore();
+    EXPECT_EQ(GetFocus(), Control("btn1"));
+    // Entered again from another control, a field selects its whole text.
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(GetFocus(), Control("edt1"));
+    EXPECT_EQ(Selection(Control("edt1")), std::make_pair(DWORD{0}, DWORD{1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, RestoreTest,
+    ::testing::Values(RestoreCase{"MinimiseThenRestore", 0, SW_MINIMIZE, 0, SW_RESTORE},
+                      RestoreCase{"StillActiveWhileMinimised", 0, SW_SHOWMINIMIZED, 0, SW_RESTORE},
+                      RestoreCase{"SystemCommands", WM_SYSCOMMAND, 0, WM_SYSCOMMAND, 0},
+                      RestoreCase{"StillActiveThenSystemRestore", 0, SW_SHOWMINIMIZED, WM_SYSCOMMAND, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FormTest, FailureWhileBuildingThrowsAndLeavesNoWindowAndNoQuit)
 {

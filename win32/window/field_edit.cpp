@@ -4,6 +4,9 @@
 
 #include <system_error>
 
+#include "win32/window/accessibility_library.hpp"
+#include "win32/window/named_accessible.hpp"
+
 namespace {
 
 constexpr UINT_PTR SubclassId = 1;
@@ -18,7 +21,8 @@ bool InsideClientArea(HWND window, LPARAM lParam)
 
 }  // namespace
 
-FieldEdit::FieldEdit(HWND edit, Events events) : edit_(edit), events_(std::move(events))
+FieldEdit::FieldEdit(HWND edit, std::wstring accessibleName, Events events)
+    : edit_(edit), accessibleName_(std::move(accessibleName)), events_(std::move(events))
 {
     if (!SetWindowSubclass(edit_, Procedure, SubclassId, reinterpret_cast<DWORD_PTR>(this)))
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "SetWindowSubclass");
@@ -27,6 +31,8 @@ FieldEdit::FieldEdit(HWND edit, Events events) : edit_(edit), events_(std::move(
 FieldEdit::~FieldEdit()
 {
     RemoveWindowSubclass(edit_, Procedure, SubclassId);
+    if (accessible_)
+        accessible_->Release();
 }
 
 LRESULT CALLBACK FieldEdit::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -63,7 +69,7 @@ LRESULT FieldEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(edit_, message, wParam, lParam);
-        if (!pressing_)
+        if (!pressing_ && !events_.focusReturns())
             SendMessageW(edit_, EM_SETSEL, 0, -1);
         events_.focusChanged(true);
         return result;
@@ -74,7 +80,25 @@ LRESULT FieldEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam)
         events_.focusChanged(false);
         return result;
     }
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(lParam) == OBJID_CLIENT)
+            if (const LRESULT object = AccessibleObject(wParam))
+                return object;
+        return DefSubclassProc(edit_, message, wParam, lParam);
     default:
         return DefSubclassProc(edit_, message, wParam, lParam);
     }
+}
+
+LRESULT FieldEdit::AccessibleObject(WPARAM wParam)
+{
+    const AccessibilityLibrary* library = LoadAccessibilityLibrary();
+    if (!library)
+        return 0;
+    if (!accessible_)
+        accessible_ = NamedAccessible::Create(*library, edit_, accessibleName_);
+    if (!accessible_)
+        return 0;
+    const LRESULT object = library->lresultFromObject(AccessibleInterfaceId, wParam, static_cast<IAccessible*>(accessible_));
+    return object > 0 ? object : 0;  // a failure comes as a negative HRESULT
 }

@@ -132,13 +132,20 @@ HRESULT FormAccessible::ChildVariant(LONG id, VARIANT* result) const
         return S_OK;
     }
     IDispatch* object = nullptr;
-    const HRESULT got = library_->accessibleObjectFromWindow(ControlOf(child), static_cast<DWORD>(OBJID_WINDOW),
-                                                   IID_IDispatch, reinterpret_cast<void**>(&object));
+    const HRESULT got = ControlObject(ControlOf(child), &object);
     if (FAILED(got))
         return got;
     result->vt = VT_DISPATCH;
     result->pdispVal = object;
     return S_OK;
+}
+
+// The control's client object, which carries its name, value and role (a field's is its own
+// named object).
+HRESULT FormAccessible::ControlObject(HWND control, IDispatch** object) const
+{
+    return library_->accessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IDispatch,
+                                                reinterpret_cast<void**>(object));
 }
 
 HRESULT FormAccessible::Text(const std::wstring& text, BSTR* result) const
@@ -175,8 +182,7 @@ HRESULT FormAccessible::get_accChild(VARIANT child, IDispatch** object)
     case Target::Label:
         return S_FALSE;  // a simple element: the client asks this object about it
     case Target::Control:
-        return library_->accessibleObjectFromWindow(ControlOf(child), static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                          reinterpret_cast<void**>(object));
+        return ControlObject(ControlOf(child), object);
     default:
         return E_INVALIDARG;
     }

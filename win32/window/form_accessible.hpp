@@ -10,14 +10,10 @@
 
 class PaintedLabels;
 
-// IAccessible's identifier, defined here: in a static mingw-w64 link the import library's
-// IID_IAccessible resolves to an import thunk instead of the GUID.
-inline constexpr GUID AccessibleInterfaceId{0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
 // The window's client area as assistive technology sees it (answered for WM_GETOBJECT,
 // OBJID_CLIENT): the labels the window paints are children 1..n, read-only static texts whose
-// name is the text shown; then the fields and buttons, which are the system's own controls with
-// their own accessible objects. The client area itself is described by the system's standard object.
+// name is the text shown; then the fields and buttons, which are the system's own controls, each
+// given as its client object. The client area itself is described by the system's standard object.
 class FormAccessible final : public IAccessible {
 public:
     // Holds one reference for its creator; the creator calls Detach before the window goes.
@@ -75,6 +71,7 @@ private:
     // The child with that identifier, as the client receives it: a number for a label,
     // the control's own object for a field or button.
     HRESULT ChildVariant(LONG id, VARIANT* result) const;
+    HRESULT ControlObject(HWND control, IDispatch** object) const;
     // A copy of the text that the client frees.
     HRESULT Text(const std::wstring& text, BSTR* result) const;
 

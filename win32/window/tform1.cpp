@@ -253,21 +253,24 @@ void TForm1::AddChild(const layout::Control& control, HWND window)
 
     const auto failed = [this](std::exception_ptr failure) { Report(failure); };
     if (control.kind == layout::Kind::Button) {
-        buttons_.push_back(std::make_unique<CommandButton>(window, failed));
+        buttons_.push_back(std::make_unique<CommandButton>(window, [this, window] { focus_ = window; }, failed));
         return;
     }
     const FieldInputMethod& inputMethod = InputMethodNamed(control.imeName);
     FieldEdit::Events events{
         [this, handler, window] { RunHandler(handler, window); },
-        [&inputMethod](bool gained) {
-            if (gained)
+        [this, window, &inputMethod](bool gained) {
+            if (gained) {
+                focus_ = window;
                 inputMethod.FocusGained();
-            else
+            } else {
                 inputMethod.FocusLost();
+            }
         },
+        [this, window] { return focus_ == window; },
         failed,
     };
-    fieldEdits_.push_back(std::make_unique<FieldEdit>(window, std::move(events)));
+    fieldEdits_.push_back(std::make_unique<FieldEdit>(window, ToWide(control.accessibleName), std::move(events)));
 }
 
 // Fields that name the same input method share one decision about it.
@@ -293,7 +296,7 @@ void TForm1::SetUpKeyboardOrder()
     const auto first =
         std::find_if(ordered.begin(), ordered.end(), [](const Child* child) { return child->control->tabStop; });
     if (first != ordered.end())
-        focus_ = (*first)->window;
+        firstFocus_ = (*first)->window;
 }
 
 // Transparent labels when visual styles are in effect, opaque boxes otherwise.
@@ -376,6 +379,14 @@ void TForm1::StepFocus(HWND from, bool forward, bool tabStopsOnly)
             return;
         }
     }
+}
+
+// To the control that last had the focus, or the first tab stop before any had it.
+void TForm1::GiveFocusBack()
+{
+    HWND target = focus_ ? focus_ : firstFocus_;
+    if (target && GetFocus() != target)
+        SetFocus(target);
 }
 
 void TForm1::RunHandler(HandlerMember handler, HWND sender)
@@ -521,16 +532,27 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam)
                 child && child->control->kind == layout::Kind::Button)
                 RunHandler(child->handler, child->window);
         return 0;
+    // As the system's dialog manager does it: the focus goes back to its control when the window
+    // is activated or gets the focus, but not while the window is minimised, where no control
+    // can take it; then it goes back when the window is restored, which may bring neither.
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focused = GetFocus();
-            if (focused && ChildOf(focused))
-                focus_ = focused;
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam) && !IsIconic(handle_)) {
+            GiveFocusBack();
+            return 0;
         }
-        break;  // the default gives the window the focus, which passes it on below
+        break;
     case WM_SETFOCUS:
-        if (focus_)
-            SetFocus(focus_);
+        if (!IsIconic(handle_))
+            GiveFocusBack();
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) {
+            minimised_ = true;
+        } else if (minimised_) {
+            minimised_ = false;
+            if (GetActiveWindow() == handle_)
+                GiveFocusBack();
+        }
         return 0;
     case WM_THEMECHANGED:
         ApplyLabelBackground();

@@ -104,6 +104,7 @@ private:
     void RunHandler(HandlerMember handler, HWND sender);
     const Child* ChildOf(HWND window) const;
     void StepFocus(HWND from, bool forward, bool tabStopsOnly);
+    void GiveFocusBack();
     std::wstring ResultText(calc::Field field) const;
     void SetResultText(calc::Field field, std::wstring text);
 
@@ -124,6 +125,8 @@ private:
     std::vector<std::unique_ptr<CommandButton>> buttons_;
     std::unique_ptr<LiveControls> controls_;
     FormAccessible* accessible_ = nullptr;
-    HWND focus_ = nullptr;             // where the focus goes when the window gets it
+    HWND firstFocus_ = nullptr;        // the first tab stop, where the first focus goes
+    HWND focus_ = nullptr;             // the control that has the focus or last had it
+    bool minimised_ = false;
     bool quitOnDestroy_ = false;       // false while the window is being built or torn down by its owner
 };
