@@ -28,9 +28,11 @@ rm -rf "$out" "$work"
 mkdir -p "$out" "$work"
 echo "=== Harnvel $version from $commit ==="
 
-# The source. git archive dates every member with the commit's time; gzip -n leaves out the
-# name and time of the file it compresses.
-git -C "$root" archive --format=tar --prefix="harnvel-$version/" "$commit" | gzip -n -9 >"$out/harnvel-$version.tar.gz"
+# The source. git archive dates every member with the commit's time, and with the settings
+# below neither the user's git configuration nor the process's umask changes a member;
+# gzip -n leaves out the name and time of the file it compresses.
+git -C "$root" -c tar.umask=0002 -c core.autocrlf=false -c core.eol=lf \
+    archive --format=tar --prefix="harnvel-$version/" "$commit" | gzip -n -9 >"$out/harnvel-$version.tar.gz"
 tar -C "$work" -xzf "$out/harnvel-$version.tar.gz"
 src="$work/harnvel-$version"
 
