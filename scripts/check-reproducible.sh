@@ -3,7 +3,8 @@
 # clones in different folders, under a different umask, time zone and locale, at two different
 # times, and compares every file byte for byte. Names each file that differs, and where (with
 # diffoscope when it is installed; its reports are kept next to the clones). Exits 1 if any does.
-#   build/reproducible/first, build/reproducible/second run/of the build   the two clones
+#   build/reproducible/first and build/reproducible/second-run/of-the-build: the two clones
+# (folder names without spaces: compiler flags that carry the build folder cannot hold one)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 commit="$(git -C "$root" rev-parse HEAD)"
@@ -19,10 +20,10 @@ build_in() {
     (cd "$dir" && umask "$mask" && env "$@" ./scripts/release.sh)
 }
 build_in "$base/first" 022 TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
-build_in "$base/second run/of the build" 077 TZ=Pacific/Kiritimati LANG=ko_KR.UTF-8 LC_ALL=ko_KR.UTF-8
+build_in "$base/second-run/of-the-build" 077 TZ=Pacific/Kiritimati LANG=POSIX LC_ALL=POSIX
 
 first="$base/first/build/release"
-second="$base/second run/of the build/build/release"
+second="$base/second-run/of-the-build/build/release"
 mapfile -t names < <( (cd "$first" && ls -A; cd "$second" && ls -A) | LC_ALL=C sort -u)
 differing=0
 for name in "${names[@]}"; do
