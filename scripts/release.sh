@@ -53,7 +53,7 @@ cp "$work/windows/Harnvel.exe" "$src/LICENSE" "$zip_dir/"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$zip_dir/licenses/gcc-runtime.txt"
 cp /usr/share/common-licenses/GPL-3 "$zip_dir/licenses/GPL-3.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$zip_dir/licenses/mingw-w64.txt"
-python3 "$src/scripts/make-zip.py" "$out/Harnvel-$version-windows-x86_64.zip" "$zip_dir"
+/usr/bin/python3 "$src/scripts/make-zip.py" "$out/Harnvel-$version-windows-x86_64.zip" "$zip_dir"
 
 # The Debian package and its debug symbols package. dpkg-buildpackage takes its dates from
 # SOURCE_DATE_EPOCH and maps the build folder out of the compiled files.
