@@ -16,7 +16,11 @@ std::u16string ApplicationTitle(std::u16string_view executablePath, char16_t sep
     name = name.substr(0, name.find(u'.'));
     if (name.empty())
         return {};
-    return std::u16string(name.substr(0, 1)) + toLower(name.substr(1));
+    // Appended in place rather than joined with operator+: GCC 12 at -O3 reports a false
+    // -Wrestrict inside std::u16string's operator+ for this, a fault of its warning.
+    std::u16string title(name.substr(0, 1));
+    title += toLower(name.substr(1));
+    return title;
 }
 
 }  // namespace rules

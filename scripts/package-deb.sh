@@ -10,9 +10,9 @@ out="$root/build/deb"
 
 # dpkg-buildpackage writes its results next to the source tree, so it builds a copy: in a git
 # checkout the files git knows of and the new ones it does not ignore, in an exported tree
-# everything; build/ stays out either way.
+# (which may lie inside another checkout's build/) everything; build/ stays out either way.
 source_files() {
-    if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    if [[ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" == "$root" ]]; then
         git -C "$root" ls-files -z --cached --others --exclude-standard --deduplicate |
             while IFS= read -r -d '' file; do
                 if [[ -e "$root/$file" ]]; then printf '%s\0' "$file"; fi  # deleted but not yet committed

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Harnvel in every configuration and runs every test:
-#   main      the whole program and all tests (the window ones on Qt's offscreen platform and Xvfb)
+# Builds Harnvel in every configuration, warnings stopping the build, and runs every test:
+#   main      the whole program and all tests (the window ones on Qt's offscreen platform and Xvfb),
+#             at the Release type a user builds
 #   sanitize  the numeric core's tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   aarch64   the numeric core's tests cross-compiled for ARM and run under qemu
 #   fuzz      each libFuzzer target for a bounded time
@@ -17,12 +18,12 @@ jobs="$(nproc)"
 configure_and_test() {
     local dir="$1"; shift
     echo "=== $dir ==="
-    cmake -S "$root" -B "$root/build/$dir" -G Ninja "$@"
+    cmake -S "$root" -B "$root/build/$dir" -G Ninja -DHARNVEL_WERROR=ON "$@"
     cmake --build "$root/build/$dir" -j "$jobs"
     ctest --test-dir "$root/build/$dir" --output-on-failure -j "$jobs"
 }
 
-configure_and_test main -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure_and_test main -DCMAKE_BUILD_TYPE=Release
 configure_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_SANITIZE=ON
 configure_and_test aarch64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
@@ -35,4 +36,4 @@ configure_and_test wasm -DCMAKE_BUILD_TYPE=MinSizeRel -DHARNVEL_GUI=OFF -DHARNVE
 echo "=== web page ==="
 "$root/tests/web/run.sh"
 echo "=== deb ==="
-"$root/scripts/package-deb.sh"
+HARNVEL_WERROR=ON "$root/scripts/package-deb.sh"

@@ -18,7 +18,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Harnvel"));
     setApplicationName(QStringLiteral("Harnvel"));
-    setApplicationVersion(QStringLiteral("3.0.0.0"));
+    setApplicationVersion(QStringLiteral(HARNVEL_VERSION));
     setDesktopFileName(QStringLiteral("org.harnvel.harnvel"));
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInImage(harnvel_icon_pixels, harnvel_icon_pixels_end, {32, 32},
                                                          QImage::Format_ARGB32_Premultiplied))));

@@ -10,7 +10,8 @@ foreach(expected
         bin/Harnvel
         share/icons/hicolor/32x32/apps/org.harnvel.harnvel.png
         share/applications/org.harnvel.harnvel.desktop
-        share/metainfo/org.harnvel.harnvel.metainfo.xml)
+        share/metainfo/org.harnvel.harnvel.metainfo.xml
+        share/man/man1/Harnvel.1)
     if(NOT EXISTS "${PREFIX}/${expected}")
         message(FATAL_ERROR "not installed: ${expected}")
     endif()

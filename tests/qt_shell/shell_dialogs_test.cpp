@@ -149,6 +149,11 @@ private slots:
         QCOMPARE(app->title(), ApplicationTitle(QCoreApplication::applicationFilePath()));
     }
 
+    void versionIsTheProjectsVersion()
+    {
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(PROJECT_VERSION));
+    }
+
     // Our own 32 by 32 picture in 16 colours on a transparent surround, as every window's icon.
     void applicationIcon()
     {

@@ -197,8 +197,9 @@ TEST_F(HarnvelResources, VersionRecordExactly)
     VS_FIXEDFILEINFO fixed;
     std::memcpy(&fixed, root.value.data(), sizeof fixed);
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileVersionMS, MAKELONG(0, 3));
-    EXPECT_EQ(fixed.dwFileVersionLS, 0u);
+    // The file version is the project's version; the product version stays 1.0.0.0.
+    EXPECT_EQ(fixed.dwFileVersionMS, MAKELONG(PROJECT_VERSION_MINOR, PROJECT_VERSION_MAJOR));
+    EXPECT_EQ(fixed.dwFileVersionLS, MAKELONG(PROJECT_VERSION_TWEAK, PROJECT_VERSION_PATCH));
     EXPECT_EQ(fixed.dwProductVersionMS, MAKELONG(0, 1));
     EXPECT_EQ(fixed.dwProductVersionLS, 0u);
     EXPECT_EQ(fixed.dwFileFlagsMask, 0x3Fu);
@@ -217,7 +218,7 @@ TEST_F(HarnvelResources, VersionRecordExactly)
     EXPECT_EQ(block.key, L"040904E4");
     const std::vector<std::pair<std::wstring, std::wstring>> expected{
         {L"FileDescription", L"스킬 데미지 계산기"},
-        {L"FileVersion", L"3.0.0.0"},
+        {L"FileVersion", PROJECT_VERSION_TEXT},
         {L"LegalCopyright", L"Copyright (c) 2026 The Harnvel authors"},
         {L"ProductName", L"Harnvel"},
     };
