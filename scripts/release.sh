@@ -5,6 +5,7 @@
 #   Harnvel-VERSION-windows-x86_64.zip      Harnvel.exe (Release, no debug information), LICENSE
 #                                           and the licences of the runtime it carries
 #   harnvel_VERSION-REVISION_ARCH.deb       the Debian package and its debug symbols package
+#   harnvel-VERSION-web.zip                 the page and everything it loads, as build-web.sh makes it
 #   SHA256SUMS                              for sha256sum -c
 # Two runs on the same commit give the same bytes (scripts/check-reproducible.sh compares them):
 # every date is the commit's, and the build's folder, user, clock, umask, time zone and locale
@@ -54,6 +55,13 @@ cp /usr/share/doc/gcc-mingw-w64-base/copyright "$zip_dir/licenses/gcc-runtime.tx
 cp /usr/share/common-licenses/GPL-3 "$zip_dir/licenses/GPL-3.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$zip_dir/licenses/mingw-w64.txt"
 /usr/bin/python3 "$src/scripts/make-zip.py" "$out/Harnvel-$version-windows-x86_64.zip" "$zip_dir"
+
+# The page: the folder scripts/build-web.sh makes, for any static web server.
+CXXFLAGS="-ffile-prefix-map=$work=." cmake -S "$src" -B "$work/wasm" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$src/cmake/wasm32-emscripten.cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_WEB_DIR="$work/web"
+cmake --build "$work/wasm" -j2 --target web
+/usr/bin/python3 "$src/scripts/make-zip.py" "$out/harnvel-$version-web.zip" "$work/web"
 
 # The Debian package and its debug symbols package. dpkg-buildpackage takes its dates from
 # SOURCE_DATE_EPOCH and maps the build folder out of the compiled files.
