@@ -4,13 +4,12 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { launchBrowser, withPage } from './lib/browser.mjs';
+import { before, describe, it } from 'node:test';
+import { withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import {
   WORKED_EXAMPLE, calculate, settle, typeFigures, typeInto, waitForDialog,
 } from './lib/calculator.mjs';
-import { PAGE, WEB_DIR } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
 
 const AXE = path.join(path.dirname(createRequire(import.meta.url).resolve('axe-core')), 'axe.min.js');
 
@@ -62,22 +61,14 @@ async function accessibleNode(page, id) {
 }
 
 describe('accessibility', () => {
-  let browser;
-  let server;
+  const session = pageSession();
   let axeSource;
-  const url = () => `${server.origin}/${PAGE}`;
   before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
     axeSource = await readFile(AXE, 'utf8');
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
   });
 
   it('names every field, button and result and announces the results politely', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       for (const [id, expected] of Object.entries(NAMES)) {
         const { name, live } = await accessibleNode(page, id);
         assert.equal(name, expected, id);
@@ -88,7 +79,7 @@ describe('accessibility', () => {
 
   for (const [state, reach] of Object.entries(STATES)) {
     it(`has no axe-core violation with ${state}`, async () => {
-      await withPage(browser, url(), {}, async (page) => {
+      await withPage(session.browser, session.url(), {}, async (page) => {
         await reach(page);
         // Evaluated through the DevTools protocol, which the page's own script policy does not limit.
         await page.evaluate(axeSource);

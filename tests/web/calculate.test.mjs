@@ -1,13 +1,13 @@
 // The worked example typed key by key and read back from the result labels: over HTTP, from the
 // file system, and in a browser whose language writes the decimal separator as a comma.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchBrowser, withPage } from './lib/browser.mjs';
+import { describe, it } from 'node:test';
+import { withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import {
   WORKED_EXAMPLE, WORKED_RESULTS, calculate, results, settle, typeFigures, valueOf, values,
 } from './lib/calculator.mjs';
-import { PAGE, PAGE_FILE_URL, WEB_DIR, screenshot } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
+import { PAGE_FILE_URL, screenshot } from './lib/paths.mjs';
 
 // The critical hit chance typed into edt9, what edt9 shows after the calculation and the
 // expected figure per attack; the other three results stay those of the worked example.
@@ -25,19 +25,10 @@ async function workedExample(page, edt9) {
 }
 
 describe('the worked example', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   it('starts with every field and result "0" and the focus in edt1 with its text selected', async () => {
-    await withPage(browser, `${server.origin}/${PAGE}`, {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       const shown = await values(page);
       assert.deepEqual(Object.values(shown), Array(12).fill('0'), JSON.stringify(shown));
       assert.deepEqual(Object.values(await results(page)), ['0', '0', '0', '0']);
@@ -49,7 +40,7 @@ describe('the worked example', () => {
 
   for (const { typed, shown, lbl29 } of CRITICAL_HIT_CASES) {
     it(`gives the four results with a critical hit chance of ${typed}`, async () => {
-      await withPage(browser, `${server.origin}/${PAGE}`, {}, async (page) => {
+      await withPage(session.browser, session.url(), {}, async (page) => {
         await workedExample(page, typed);
         assert.deepEqual(await results(page), { ...WORKED_RESULTS, lbl29 });
         assert.equal(await valueOf(page, 'edt9'), shown);
@@ -59,7 +50,7 @@ describe('the worked example', () => {
   }
 
   it('works opened from the file system', async () => {
-    await withPage(browser, PAGE_FILE_URL, {}, async (page) => {
+    await withPage(session.browser, PAGE_FILE_URL, {}, async (page) => {
       await workedExample(page, WORKED_EXAMPLE.edt9);
       assert.deepEqual(await results(page), WORKED_RESULTS);
     });
@@ -67,19 +58,10 @@ describe('the worked example', () => {
 });
 
 describe('a browser in German', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser({ acceptLang: 'de-DE' });
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession({ acceptLang: 'de-DE' });
 
   it('reads "12,5" with the comma as the decimal separator', async () => {
-    await withPage(browser, `${server.origin}/${PAGE}`, {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       assert.equal(await page.evaluate(() => navigator.language), 'de-DE');
       await workedExample(page, '12,5');
       assert.deepEqual(await results(page), { ...WORKED_RESULTS, lbl29: '6009' });

@@ -1,15 +1,15 @@
 // The error dialog and the plain dialog with the Korean message: their titles, texts, button
 // and focus, the ways to dismiss them, and the texts the calculation wrote before it failed.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchBrowser, withPage } from './lib/browser.mjs';
+import { describe, it } from 'node:test';
+import { withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import {
   click, CRITICAL_HIT_MESSAGE, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, expectFocus,
   focusedId, openDialog, pasteInto, results, settle, typeFigures, typeInto, valueOf, waitForDialog,
   waitForNoDialog,
 } from './lib/calculator.mjs';
-import { PAGE, WEB_DIR, screenshot } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
+import { screenshot } from './lib/paths.mjs';
 
 const TITLE = 'Harnvel';
 const LARGEST = {
@@ -60,22 +60,12 @@ function assertDialog(dialog, message) {
 }
 
 describe('the dialogs', () => {
-  let browser;
-  let server;
-  const url = () => `${server.origin}/${PAGE}`;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   for (const { name, input, message, results: expected } of ERROR_CASES) {
     it(`shows the error dialog for ${name} and keeps the texts written before`, async () => {
-      await withPage(browser, url(), {}, async (page, { context }) => {
-        await allowClipboard(context, server.origin);
+      await withPage(session.browser, session.url(), {}, async (page, { context }) => {
+        await allowClipboard(context, session.server.origin);
         await typeFigures(page);
         await calculate(page);
         await settle(page);
@@ -95,7 +85,7 @@ describe('the dialogs', () => {
 
   for (const key of ['Enter', 'Space', 'Escape']) {
     it(`is dismissed by ${key}, gives the focus back and the page carries on`, async () => {
-      await withPage(browser, url(), {}, async (page) => {
+      await withPage(session.browser, session.url(), {}, async (page) => {
         await typeInto(page, 'edt6', '');
         // Opened from the keyboard: Tab from the last field to the calculate button, then Enter.
         await click(page, '#edt12');
@@ -117,7 +107,7 @@ describe('the dialogs', () => {
   }
 
   it('shows the Korean message for a critical hit chance that is not a number', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeFigures(page, { ...WORKED_EXAMPLE, edt9: 'abc' });
       await calculate(page);
       assertDialog(await waitForDialog(page), CRITICAL_HIT_MESSAGE);
@@ -135,7 +125,7 @@ describe('the dialogs', () => {
   });
 
   it('shows the Korean message after clamping the chance when the bonus is empty', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeFigures(page);
       await calculate(page);
       await settle(page);

@@ -1,32 +1,21 @@
 // The fields: typing and pasting limits, the whole text selected on a click, and both resets.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchBrowser, withPage } from './lib/browser.mjs';
+import { describe, it } from 'node:test';
+import { withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import {
   FIELDS, FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, allowClipboard, calculate, click, expectFocus,
   openDialog, pasteInto, results, selection, settle, typeFigures, typeInto, valueOf, values,
   waitForNoDialog,
 } from './lib/calculator.mjs';
-import { PAGE, WEB_DIR } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
 
 const MILLION = 10 ** 6;
 
 describe('the fields', () => {
-  let browser;
-  let server;
-  const url = () => `${server.origin}/${PAGE}`;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   it('take typed characters up to their limits, digits only but in edt9', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       for (const { id, maxLength, digitsOnly } of FIELDS) {
         await typeInto(page, id, '1234567'.slice(0, maxLength));
         await page.keyboard.type('8-.aE', { delay: 5 });
@@ -39,7 +28,7 @@ describe('the fields', () => {
   });
 
   it('say which keyboard a phone shows and centre their text', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       for (const { id, digitsOnly } of FIELDS) {
         const { inputMode, align, tag } = await page.$eval(`#${id}`, (field) => ({
           inputMode: field.inputMode, align: getComputedStyle(field).textAlign, tag: field.tagName,
@@ -52,8 +41,8 @@ describe('the fields', () => {
   });
 
   it('take pasted text unfiltered, cut at their limits', async () => {
-    await withPage(browser, url(), {}, async (page, { context }) => {
-      await allowClipboard(context, server.origin);
+    await withPage(session.browser, session.url(), {}, async (page, { context }) => {
+      await allowClipboard(context, session.server.origin);
       for (const { id, maxLength } of FIELDS) {
         await pasteInto(page, id, '-1.5e3abcdef');
         assert.equal(await valueOf(page, id), '-1.5e3abcdef'.slice(0, maxLength), id);
@@ -63,8 +52,8 @@ describe('the fields', () => {
 
   for (const [id, pasted] of [['edt3', '7'.repeat(MILLION)], ['edt9', `-${'x9'.repeat(MILLION / 2)}`]]) {
     it(`take a paste of a million characters into ${id} without freezing`, async () => {
-      await withPage(browser, url(), {}, async (page, { context }) => {
-        await allowClipboard(context, server.origin);
+      await withPage(session.browser, session.url(), {}, async (page, { context }) => {
+        await allowClipboard(context, session.server.origin);
         await typeFigures(page);
         const { maxLength } = FIELDS.find((field) => field.id === id);
         await pasteInto(page, id, pasted);
@@ -81,8 +70,8 @@ describe('the fields', () => {
   it('take odd pasted texts into the calculation without a script error', async () => {
     const odd = ['\u0000', '😀😀😀', '1e308', '-0', 'NaN', 'Infinity', ' 7 ', '0x1F', '١٢٣', '1,5', '1.5.5',
       '+5', '.5', '5.', '1e-400', '\u202E12', '５'];
-    await withPage(browser, url(), {}, async (page, { context }) => {
-      await allowClipboard(context, server.origin);
+    await withPage(session.browser, session.url(), {}, async (page, { context }) => {
+      await allowClipboard(context, session.server.origin);
       await typeFigures(page);
       for (const text of odd) {
         for (const id of ['edt1', 'edt9']) {
@@ -103,7 +92,7 @@ describe('the fields', () => {
   });
 
   it('select their whole text on a click anywhere in them, focused or not', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeInto(page, 'edt3', '1234');
       const box = await (await page.$('#edt3')).boundingBox();
       for (const x of [box.x + 3, box.x + box.width / 2, box.x + box.width - 3]) {
@@ -121,7 +110,7 @@ describe('the fields', () => {
   });
 
   it('keep their own drag selection when the button is released outside', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeInto(page, 'edt3', '123456');
       const box = await (await page.$('#edt3')).boundingBox();
       const middle = box.y + box.height / 2;
@@ -141,7 +130,7 @@ describe('the fields', () => {
   });
 
   it('are reset to "0" by the reset buttons, which leave the results alone', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeFigures(page);
       await calculate(page);
       await settle(page);

@@ -4,26 +4,18 @@ import assert from 'node:assert/strict';
 import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { DESKTOP, launchBrowser, openPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
+import { describe, it } from 'node:test';
+import { DESKTOP, openPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import { WORKED_RESULTS, calculate, results, settle, typeFigures } from './lib/calculator.mjs';
 import { PAGE, WEB_DIR } from './lib/paths.mjs';
 import { startServer } from './lib/static_server.mjs';
 
 describe('install and offline', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   it('names the app, its colours and its icons at 192 and 512 pixels in its manifest', async () => {
-    await withPage(browser, `${server.origin}/${PAGE}`, {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       const manifest = await page.evaluate(async () => {
         const link = document.querySelector('link[rel="manifest"]');
         const response = await fetch(link.href);
@@ -47,13 +39,13 @@ describe('install and offline', () => {
   });
 
   it('starts and calculates with the network off once it has been loaded', async () => {
-    const { page, context, problems } = await openPage(browser, `${server.origin}/${PAGE}`);
+    const { page, context, problems } = await openPage(session.browser, session.url());
     try {
       // The worker has cached everything once it is active.
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
       await page.setOfflineMode(true);
-      await server.close();
-      server = null;
+      await session.server.close();
+      session.server = null;
       const response = await page.reload({ waitUntil: 'load' });
       assert.ok(response?.fromServiceWorker(), 'the page did not come from its service worker');
       await waitReady(page);
@@ -74,7 +66,7 @@ describe('install and offline', () => {
     await cp(WEB_DIR, copy, { recursive: true, filter: (source) => path.basename(source) !== 'screenshots' });
     let copyServer = await startServer(copy);
     const url = `${copyServer.origin}/${PAGE}`;
-    const context = await browser.createBrowserContext();
+    const context = await session.browser.createBrowserContext();
     const problems = [];
     try {
       let page = await context.newPage();

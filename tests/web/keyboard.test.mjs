@@ -1,14 +1,13 @@
 // The keyboard: tab order, the arrow keys between buttons, Enter and Space on the focused button,
 // and keys that must do nothing.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchBrowser, withPage } from './lib/browser.mjs';
+import { describe, it } from 'node:test';
+import { withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import {
   ARROW_ORDER, TAB_ORDER, WORKED_EXAMPLE, WORKED_RESULTS, click, expectFocus, focusedId, results,
   selection, settle, typeFigures, valueOf, values,
 } from './lib/calculator.mjs';
-import { PAGE, WEB_DIR } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
 
 const ZERO_RESULTS = { lbl17: '0', lbl18: '0', lbl21: '0', lbl29: '0' };
 const next = (order, id, step) => order[(order.indexOf(id) + step + order.length) % order.length];
@@ -37,20 +36,10 @@ async function expectWholeTextSelected(page, id) {
 }
 
 describe('the keyboard', () => {
-  let browser;
-  let server;
-  const url = () => `${server.origin}/${PAGE}`;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   it('moves through the tab order with Tab and back with Shift+Tab, wrapping around', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeFigures(page);
       await click(page, '#edt1');
       for (const id of [...TAB_ORDER.slice(1), TAB_ORDER[0]]) {
@@ -70,7 +59,7 @@ describe('the keyboard', () => {
 
   for (const [from, key, to] of ARROW_CASES) {
     it(`moves the focus from ${from} to ${to} with ${key}`, async () => {
-      await withPage(browser, url(), {}, async (page) => {
+      await withPage(session.browser, session.url(), {}, async (page) => {
         await typeFigures(page);
         await focusButton(page, from);
         await page.keyboard.press(key);
@@ -85,7 +74,7 @@ describe('the keyboard', () => {
 
   for (const key of ['Enter', 'Space']) {
     it(`presses the focused button with ${key}`, async () => {
-      await withPage(browser, url(), {}, async (page) => {
+      await withPage(session.browser, session.url(), {}, async (page) => {
         await typeFigures(page);
         await focusButton(page, 'btn2');
         await page.keyboard.press(key);
@@ -103,7 +92,7 @@ describe('the keyboard', () => {
   }
 
   it('presses nothing with Enter in a field, nor with Escape anywhere', async () => {
-    await withPage(browser, url(), {}, async (page) => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
       await typeFigures(page);
       await page.keyboard.press('Enter');
       await page.keyboard.press('Escape');

@@ -1,10 +1,9 @@
 // The page loads only its own files, carries its fonts, and its script policy refuses any other
 // script, inline ones included.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { launchBrowser, openPage, withPage } from './lib/browser.mjs';
-import { PAGE, WEB_DIR } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
+import { describe, it } from 'node:test';
+import { openPage, withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 
 // Adds a script to the page and resolves to the directive that refused it, or to whether it ran.
 function injectScript(page, attributes) {
@@ -19,22 +18,12 @@ function injectScript(page, attributes) {
 }
 
 describe('the page\'s own files', () => {
-  let browser;
-  let server;
-  const url = () => `${server.origin}/${PAGE}`;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   it('are all it loads, its fonts among them, with no inline script', async () => {
-    await withPage(browser, url(), {}, async (page, { requests }) => {
+    await withPage(session.browser, session.url(), {}, async (page, { requests }) => {
       // data: and blob: addresses are the page's own content, not a load from anywhere.
-      const foreign = requests.filter((address) => !address.startsWith(`${server.origin}/`)
+      const foreign = requests.filter((address) => !address.startsWith(`${session.server.origin}/`)
         && !/^(data|blob):/.test(address));
       assert.deepEqual(foreign, [], 'requests outside the page\'s own origin');
       const found = await page.evaluate(() => ({
@@ -56,7 +45,7 @@ describe('the page\'s own files', () => {
 
   for (const [kind, attributes] of [['an inline script', {}], ['a script from elsewhere', { src: 'http://127.0.0.2:9/x.js' }]]) {
     it(`refuses ${kind}`, async () => {
-      const { page, context, problems } = await openPage(browser, url());
+      const { page, context, problems } = await openPage(session.browser, session.url());
       try {
         const outcome = await injectScript(page, attributes);
         assert.match(outcome, /^script-src/, `the injected script: ${outcome}`);

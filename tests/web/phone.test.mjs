@@ -1,12 +1,12 @@
 // A 360 by 740 phone with a touch screen: the window scaled to the width, used by taps.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { PHONE, launchBrowser, withPage } from './lib/browser.mjs';
+import { describe, it } from 'node:test';
+import { PHONE, withPage } from './lib/browser.mjs';
+import { pageSession } from './lib/page_session.mjs';
 import {
   FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, results, selection, settle,
 } from './lib/calculator.mjs';
-import { PAGE, WEB_DIR, screenshot } from './lib/paths.mjs';
-import { startServer } from './lib/static_server.mjs';
+import { screenshot } from './lib/paths.mjs';
 
 // Places and sizes in the 758 by 476 window, as left, top, width, height.
 const PLACES = {
@@ -28,19 +28,10 @@ async function tap(page, id) {
 }
 
 describe('a phone', () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await startServer(WEB_DIR);
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const session = pageSession();
 
   it('shows the whole window scaled to its width, with no horizontal scrolling', async () => {
-    await withPage(browser, `${server.origin}/${PAGE}`, { viewport: PHONE }, async (page) => {
+    await withPage(session.browser, session.url(), { viewport: PHONE }, async (page) => {
       const { scrollWidth, innerWidth } = await page.evaluate(() => ({
         scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth,
       }));
@@ -61,7 +52,7 @@ describe('a phone', () => {
   });
 
   it('selects a field\'s text on a tap and calculates on a tap of the button', async () => {
-    await withPage(browser, `${server.origin}/${PAGE}`, { viewport: PHONE }, async (page) => {
+    await withPage(session.browser, session.url(), { viewport: PHONE }, async (page) => {
       for (const id of FIELD_IDS) {
         await tap(page, id);
         assert.deepEqual(await selection(page, id), [0, 1], `a tap into ${id} leaves "0" unselected`);
