@@ -70,8 +70,11 @@
     }
 
     function click(control) {
-        if (window1)
-            window1[control.dataset.handler](control);
+        if (!window1)
+            return;
+        if (!separatorRead)
+            readDecimalSeparator();
+        window1[control.dataset.handler](control);
     }
 
     // --- fields ---
@@ -170,21 +173,27 @@
 
     // --- the browser's language and the screen ---
 
-    function applyLanguage() {
-        let decimal = '.';
+    function decimalSeparator() {
         try {
             const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
                 .find((p) => p.type === 'decimal');
             if (part)
-                decimal = part.value;
+                return part.value;
         } catch (error) {
             // A language the browser cannot format keeps the full stop.
         }
-        core.SetDecimalSeparator(decimal);
+        return '.';
+    }
+    // The browser's first use of a number format is slow, so the page reads the separator once
+    // it is ready, or before a button's handler if one comes sooner.
+    let separatorRead = false;
+    function readDecimalSeparator() {
+        core.SetDecimalSeparator(decimalSeparator());
+        separatorRead = true;
     }
     window.addEventListener('languagechange', () => {
         if (core)
-            applyLanguage();
+            readDecimalSeparator();
     });
 
     // A viewport narrower than the window scales the whole window down to its width.
@@ -212,17 +221,27 @@
     }
 
     // The window takes input once it can calculate: the core instantiated, the fonts loaded
-    // and the window painted. Then the focus goes to the first tab stop.
+    // and the window painted. Then the focus goes to the first tab stop. This script runs
+    // before the core's, which is much larger: it asks for the faces at once, and the core
+    // is compiled once its script has run too.
     const fontsLoaded = Promise.all(Array.from(document.fonts, (face) => face.load()));
-    Promise.all([HarnvelCore(), fontsLoaded]).then(([loaded]) => {
+    fontsLoaded.then(() => document.documentElement.classList.remove('loading'));
+    const fromBase64 = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+        : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
+    const coreLoaded = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve))
+        .then(() => HarnvelCore({wasmBinary: fromBase64(harnvelCoreWasm)}));
+    Promise.all([coreLoaded, fontsLoaded]).then(([loaded]) => {
         core = loaded;
-        applyLanguage();
         window1 = new core.TForm1(page);
         // The frame that paints the window with its fonts.
         requestAnimationFrame(() => {
             tabStops[0].focus();
             document.documentElement.dataset.ready = '';
             installable();
+            setTimeout(() => {
+                if (!separatorRead)
+                    readDecimalSeparator();
+            });
         });
     });
 })();

@@ -186,7 +186,10 @@ void PutDialog(std::string_view kind, bool errorIcon)
 void PutPage()
 {
     const std::string caption = Markup(layout::Window.caption);
-    Put("<!DOCTYPE html>\n<html lang=\"ko\">\n<head>\n<meta charset=\"utf-8\">\n"
+    // The controls stay hidden until the faces have come ("loading"): laid out in the system's
+    // fallback faces meanwhile, the Hangul would cost a font lookup slower than the wait. The
+    // page's script comes first, so that it asks for the faces before the core has come.
+    Put("<!DOCTYPE html>\n<html lang=\"ko\" class=\"loading\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Only the page's own files, and the compiling of its WebAssembly.
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
         "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; "
@@ -196,8 +199,8 @@ void PutPage()
         "<title>" + caption + "</title>\n"
         "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">\n"
         "<link rel=\"stylesheet\" href=\"harnvel.css\">\n"
-        "<script src=\"harnvel-core.js\" defer></script>\n"
         "<script src=\"harnvel.js\" defer></script>\n"
+        "<script src=\"harnvel-core.js\" defer></script>\n"
         "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n<div id=\"form\">\n");
     for (const Control& control : layout::Controls)
         if (control.kind == Kind::Picture || control.kind == Kind::Label)
