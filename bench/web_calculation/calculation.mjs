@@ -7,10 +7,14 @@
 // frame (a message posted from its animation callback). The wait for the next frame depends on
 // where in the display's 60 Hz cycle the click fell, so the figures leave it out (laid out,
 // then frame start to painted), and the last one gives it with the wait.
+// The same clicks on a page that only reads a field and writes four results (floor/) give what
+// the browser itself takes on this machine, measured the same way.
 // Usage: node calculation.mjs WEB_DIR CLICKS
 import { launchBrowser, openPage } from '../../tests/web/lib/browser.mjs';
 import { RESULTS, calculate, typeFigures, typeInto } from '../../tests/web/lib/calculator.mjs';
 import { startServer } from '../../tests/web/lib/static_server.mjs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const [webDir, clicks] = process.argv.slice(2);
 const median = (values) => {
@@ -50,11 +54,10 @@ function watchNextCalculation(page) {
   }, RESULTS);
 }
 
-const server = await startServer(webDir);
-const browser = await launchBrowser();
-try {
-  const { page, context, problems } = await openPage(browser, `${server.origin}/harnvel.html`);
-  await typeFigures(page);
+// Median times in ms over CLICKS clicks on the page at url, after the first few.
+async function measure(browser, url, typeAll) {
+  const { page, context, problems } = await openPage(browser, url);
+  if (typeAll) await typeFigures(page);
   const measured = { handler: [], work: [], painted: [] };
   for (let click = 0; click < Number(clicks) + 5; click += 1) {
     await typeInto(page, 'edt3', click % 2 ? '2000' : '2001');
@@ -69,12 +72,22 @@ try {
   }
   if (problems.length) throw new Error(problems.join('\n'));
   await context.close();
+  return measured;
+}
+
+const server = await startServer(webDir, path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor'));
+const browser = await launchBrowser();
+try {
+  const measured = await measure(browser, `${server.origin}/harnvel.html`, true);
+  const floor = await measure(browser, `${server.origin}/floor.html`, false);
   const show = (values) => `median ${median(values).toFixed(2)} ms (min ${Math.min(...values).toFixed(2)}, `
     + `max ${Math.max(...values).toFixed(2)})`;
   console.log(`clicks measured: ${measured.work.length}`);
   console.log(`click dispatched to four results painted: ${show(measured.handler)}`);
   console.log(`click taken to four results painted: ${show(measured.work)} (target under 2 ms)`);
   console.log(`click taken to four results painted, with the wait for the frame: ${show(measured.painted)}`);
+  console.log(`the least page, click dispatched to painted: ${show(floor.handler)}`);
+  console.log(`the least page, click taken to painted: ${show(floor.work)}`);
 } finally {
   await browser.close();
   await server.close();
