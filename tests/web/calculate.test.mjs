@@ -1,8 +1,9 @@
 // The worked example typed key by key and read back from the result labels: over HTTP, from the
-// file system, and in a browser whose language writes the decimal separator as a comma.
+// file system, and in a browser whose language writes the decimal separator as a comma, also
+// for a calculation pressed the moment the page takes input.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { withPage } from './lib/browser.mjs';
+import { waitReady, watchProblems, withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import {
   WORKED_EXAMPLE, WORKED_RESULTS, calculate, results, settle, typeFigures, valueOf, values,
@@ -67,5 +68,29 @@ describe('a browser in German', () => {
       assert.deepEqual(await results(page), { ...WORKED_RESULTS, lbl29: '6009' });
       assert.equal(await valueOf(page, 'edt9'), '12,5');
     });
+  });
+
+  it('reads the comma too for a calculation pressed the moment the page takes input', async () => {
+    const context = await session.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const problems = watchProblems(page);
+      // The figures go in and the button is pressed in the very task that gives edt1 the focus.
+      await page.evaluateOnNewDocument((figures) => {
+        document.addEventListener('focusin', (event) => {
+          if (event.target.id !== 'edt1' || window.pressed) return;
+          window.pressed = true;
+          for (const [id, text] of Object.entries(figures)) document.getElementById(id).value = text;
+          document.getElementById('btn2').click();
+        }, true);
+      }, { ...WORKED_EXAMPLE, edt9: '12,5' });
+      await page.goto(session.url());
+      await waitReady(page);
+      await settle(page);
+      assert.deepEqual(await results(page), { ...WORKED_RESULTS, lbl29: '6009' });
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
   });
 });
