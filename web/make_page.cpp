@@ -183,12 +183,38 @@ void PutDialog(std::string_view kind, bool errorIcon)
         "Ok\" class=\"button dialog-ok\" type=\"button\" autofocus>OK</button></div>\n</dialog>\n");
 }
 
+// The page's web faces as the web build declares them: Tahoma, Tahoma's bold face as a family
+// of its own, and the Hangul cut, whose family follows Tahoma's in every font list.
+struct WebFace {
+    std::string_view name;
+    std::string_view family;
+    int weight;
+};
+constexpr WebFace WebFaces[] = {
+    {"tahoma", "Harnvel Tahoma", 400},
+    {"tahoma-bold", "Harnvel Tahoma Bold", 400},
+    {"hangul", "Harnvel Hangul", 400},
+    {"hangul-bold", "Harnvel Hangul", 700},
+};
+
+// A hidden "0" in each face, laid out at the first style: the browser asks for every face then,
+// as a preload would (which a page opened from the file system cannot make). A "0" falls back
+// to the system's Latin face while it waits, which costs nothing, unlike the Hangul.
+void PutFontPrimer()
+{
+    Put("<div class=\"font-primer\" aria-hidden=\"true\">");
+    for (const WebFace& face : WebFaces)
+        Put("<span class=\"primer-" + std::string(face.name) + "\">0</span>");
+    Put("</div>\n");
+}
+
 void PutPage()
 {
     const std::string caption = Markup(layout::Window.caption);
     // The controls stay hidden until the faces have come ("loading"): laid out in the system's
     // fallback faces meanwhile, the Hangul would cost a font lookup slower than the wait. The
-    // page's script comes first, so that it asks for the faces before the core has come.
+    // page's script comes before the core's, much larger one, and compiles the core once that
+    // has run.
     Put("<!DOCTYPE html>\n<html lang=\"ko\" class=\"loading\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Only the page's own files, and the compiling of its WebAssembly.
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
@@ -201,7 +227,9 @@ void PutPage()
         "<link rel=\"stylesheet\" href=\"harnvel.css\">\n"
         "<script src=\"harnvel.js\" defer></script>\n"
         "<script src=\"harnvel-core.js\" defer></script>\n"
-        "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n<div id=\"form\">\n");
+        "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n");
+    PutFontPrimer();
+    Put("<div id=\"form\">\n");
     for (const Control& control : layout::Controls)
         if (control.kind == Kind::Picture || control.kind == Kind::Label)
             PutControl(control);
@@ -213,17 +241,21 @@ void PutPage()
     Put("</main>\n</body>\n</html>\n");
 }
 
-// Bold text takes Tahoma's bold face from a family of its own, which the browser thickens.
+// Bold text takes Tahoma's bold face from a family of its own, which the browser thickens, and
+// its Hangul from the Hangul cut's bold face.
 void PutFont(const layout::Font& font)
 {
     if (font.bold)
-        Put("font-family:\"Harnvel Tahoma Bold\",\"Harnvel Tahoma\",sans-serif;");
+        Put("font-family:\"Harnvel Tahoma Bold\",\"Harnvel Hangul\",sans-serif;");
     Put("font-size:" + Px(-font.height) + ";font-weight:" + (font.bold ? "700" : "400") + ";color:" +
         Css(font.color) + ";");
 }
 
 void PutStyles()
 {
+    for (const WebFace& face : WebFaces)
+        Put(".primer-" + std::string(face.name) + "{font-family:\"" + std::string(face.family) +
+            "\";font-weight:" + std::to_string(face.weight) + "}\n");
     Put("#form{width:" + Px(layout::Window.clientWidth) + ";height:" + Px(layout::Window.clientHeight) +
         ";background:" + Css(layout::Window.color) + ";font-size:" + Px(-layout::Window.font.height) + "}\n");
     for (const Control& control : layout::Controls) {

@@ -3,11 +3,12 @@
 
     make_web_font.py CHARACTERS_FILE SOURCE.ttf OUTPUT.woff2 RULE.css FAMILY WEIGHT METRICS.ttf [RANGE]
 
-Every face of the family takes its line metrics from METRICS.ttf (Tahoma): the window's
-labels are as high as Tahoma's lines, whichever face draws a character, as on the desktop.
-A face with RANGE (a CSS unicode-range) draws only those characters; the others get the
-printable ASCII characters too, which a user can type or paste into a field or see in an
-error message. Hinting is dropped: browsers scale outlines without it.
+Every face takes its line metrics from METRICS.ttf (Tahoma): the window's labels are as high
+as Tahoma's lines, whichever face draws a character, as on the desktop. A face cut with RANGE
+(a CSS unicode-range) keeps only those characters, and its family comes after Tahoma's in the
+page's font lists; the others get the printable ASCII characters too, which a user can type or
+paste into a field or see in an error message. Hinting is dropped: browsers scale outlines
+without it.
 """
 import os
 import sys
@@ -58,9 +59,8 @@ def main():
     ascent, descent = line_metrics(metrics)
     with open(rule, "w", encoding="utf-8") as f:
         f.write("@font-face{font-family:\"%s\";src:url(fonts/%s) format(\"woff2\");font-weight:%s;"
-                "font-display:block;ascent-override:%.4f%%;descent-override:%.4f%%;line-gap-override:0%%%s}\n"
-                % (family, os.path.basename(output), weight, ascent * 100, descent * 100,
-                   ";unicode-range:" + unicode_range if unicode_range else ""))
+                "font-display:block;ascent-override:%.4f%%;descent-override:%.4f%%;line-gap-override:0%%}\n"
+                % (family, os.path.basename(output), weight, ascent * 100, descent * 100))
 
 
 if __name__ == "__main__":
