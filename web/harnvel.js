@@ -222,8 +222,9 @@
 
     // The window takes input once it can calculate: the core instantiated, the fonts loaded
     // and the window painted. Then the focus goes to the first tab stop. This script runs
-    // before the core's, which is much larger, and compiles the core once that has run.
-    const fontsLoaded = Promise.all(Array.from(document.fonts, (face) => face.load()));
+    // before the core's, which is much larger, and compiles the core once that has run. A face
+    // that cannot be had leaves its text to the system's faces.
+    const fontsLoaded = Promise.allSettled(Array.from(document.fonts, (face) => face.load()));
     fontsLoaded.then(() => document.documentElement.classList.remove('loading'));
     const fromBase64 = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
         : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));

@@ -1,8 +1,10 @@
-// The start: the page takes input only once its faces have come, and lays no text out before.
+// The start: the page takes input only once its faces have come, and lays no text out before;
+// a face that cannot be had leaves its text to the system's faces.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { DESKTOP, waitReady, watchProblems } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
+import { WORKED_RESULTS, calculate, results, settle, typeFigures } from './lib/calculator.mjs';
 
 // What the window shows and where the focus is.
 const state = (page) => page.evaluate(() => ({
@@ -51,6 +53,30 @@ describe('the start', () => {
       assert.notEqual(started.field, 'none');
       assert.deepEqual(started.faces.filter((status) => status !== 'loaded'), [], `faces: ${started.faces}`);
       assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('takes input and calculates in the system\'s faces when a face cannot be had', async () => {
+    const context = await session.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.setViewport(DESKTOP);
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.url().endsWith('/fonts/hangul.woff2')) request.abort('failed');
+        else request.continue();
+      });
+      await page.goto(session.url());
+      await waitReady(page);
+      const started = await state(page);
+      assert.notEqual(started.label, 'none');
+      assert.ok(started.faces.includes('error'), `faces: ${started.faces}`);
+      await typeFigures(page);
+      await calculate(page);
+      await settle(page);
+      assert.deepEqual(await results(page), WORKED_RESULTS);
     } finally {
       await context.close();
     }
