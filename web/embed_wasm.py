@@ -4,8 +4,8 @@
     embed_wasm.py LOADER.js CORE.wasm OUTPUT.js
 
 A page opened from the file system cannot fetch a separate .wasm file, so the bytes travel in
-the script, as the global harnvelCoreWasm; the page decodes them and compiles them in the
-background.
+the script, as the global harnvelCoreWasm; the page decodes them and has the loader compile
+them.
 """
 import base64
 import sys
