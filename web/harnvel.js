@@ -1,13 +1,14 @@
 'use strict';
 // The page's own behaviour, what the browser does not do like the desktop window: keyboard
 // order and keys, selecting a field's text, refusing typed non-digits, the two dialogs, the
-// decimal separator from the browser's language, fitting a narrow screen. Every figure is
-// computed by the WebAssembly core, through the window's handlers.
+// decimal separator from the browser's language, the keys and the bar of the one column that
+// narrow and touch screens show. Every figure is computed by the WebAssembly core, through the
+// window's handlers.
 (() => {
     const byId = (id) => document.getElementById(id);
     const form = byId('form');
     // The fields and buttons in keyboard order; the ones not reached by Tab have tabindex -1.
-    const controls = Array.from(form.querySelectorAll(':scope > input, :scope > button'));
+    const controls = Array.from(form.querySelectorAll('input, button'));
     const tabStops = controls.filter((control) => control.tabIndex >= 0);
     const fields = controls.filter((control) => control.tagName === 'INPUT');
     const buttons = controls.filter((control) => control.tagName === 'BUTTON');
@@ -159,6 +160,14 @@
             step(target, !event.shiftKey, isTabStop);
             return;
         }
+        // In the column, a phone's keyboard has no Tab key: its action key, Enter, moves on to
+        // the next field, and from the last one to "계산".
+        if (target.tagName === 'INPUT' && event.key === 'Enter' && !modified && !event.isComposing &&
+            column.matches) {
+            event.preventDefault();
+            step(target, true, isTabStop);
+            return;
+        }
         if (target.tagName !== 'BUTTON')
             return;
         // On a button the arrows move through every control in keyboard order.
@@ -196,14 +205,47 @@
             readDecimalSeparator();
     });
 
-    // A viewport narrower than the window scales the whole window down to its width.
-    const windowWidth = form.offsetWidth;
-    function fit() {
-        const scale = Math.min(1, Math.floor(document.documentElement.clientWidth / windowWidth * 1e4) / 1e4);
-        form.style.zoom = String(scale);
+    // The one column shows where the page's style sheet puts it; there the fields' Enter key
+    // says it moves on.
+    const column = matchMedia(form.dataset.column);
+    function columnChanged() {
+        for (const field of fields) {
+            if (column.matches)
+                field.enterKeyHint = 'next';
+            else
+                field.removeAttribute('enterkeyhint');
+        }
     }
-    fit();
-    window.addEventListener('resize', fit);
+    columnChanged();
+    column.addEventListener('change', columnChanged);
+
+    // The column's bar covers the bottom of the screen: the page leaves room for it under the
+    // last row, and a field scrolled into view stops above it.
+    const bar = form.querySelector('.bar');
+    const root = document.documentElement;
+    new ResizeObserver(() => root.style.setProperty('--bar-height', `${bar.offsetHeight}px`)).observe(bar);
+
+    // An on-screen keyboard takes the lower part of the screen: while it is up (the visible
+    // height well below the tallest seen at this width, a field focused), the bar keeps only the
+    // answer and "계산".
+    if (window.visualViewport) {
+        const viewport = window.visualViewport;
+        let width = 0;
+        let tallest = 0;
+        const keyboardCheck = () => {
+            if (viewport.width !== width) {
+                width = viewport.width;
+                tallest = 0;
+            }
+            tallest = Math.max(tallest, viewport.height);
+            const typing = document.activeElement?.tagName === 'INPUT';
+            root.classList.toggle('keyboard-up', typing && viewport.height < tallest * 0.75);
+        };
+        viewport.addEventListener('resize', keyboardCheck);
+        document.addEventListener('focusin', keyboardCheck);
+        document.addEventListener('focusout', () => setTimeout(keyboardCheck));
+        keyboardCheck();
+    }
 
     // --- start ---
 

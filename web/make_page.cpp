@@ -1,15 +1,21 @@
 // Writes the page from the layout table, at build time:
 //     make_page html > harnvel.html     the window's controls, its two dialogs
 //     make_page css  > layout.css       each control's place, size, font and colours
+//     make_page column-start, column-end         what goes before and after column.css: the one
+//                                                column's style sheet, for narrow or touch screens
 //     make_page manifest > harnvel.webmanifest   the web app's name, icons and colours
-// The controls follow one another in keyboard order, so the browser's own order is the
-// window's; the picture and labels come first, in painting order.
+// The controls are grouped as the one column shows them: the picture and the labels the column
+// leaves out first, then one row per quantity, the results' notes, and a bar with the results and
+// the buttons. The fields and buttons follow one another in keyboard order, so the browser's own
+// order is the window's. Where the window shows, the groups lay out nothing of their own.
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "layout/column_table.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
 #include "web/handler_name.hpp"
@@ -131,9 +137,11 @@ void PutHandler(const Control& control)
         Put(" data-handler=\"" + handler + "\"");
 }
 
-void PutControl(const Control& control)
+// part: the control's place in a row of the column ("caption", "note", ...), as a class.
+void PutControl(const Control& control, std::string_view part = {})
 {
     const std::string id = Name(control.name);
+    const std::string also = part.empty() ? "" : " " + std::string(part);
     switch (control.kind) {
     case Kind::Picture:
         Put("<img id=\"" + id + "\" src=\"" + Name(control.picture) + "\" alt=\"\" width=\"" +
@@ -142,10 +150,10 @@ void PutControl(const Control& control)
     case Kind::Label:
         if (IsResult(control))
             // A polite live region named by what it shows: its text is the result alone.
-            Put("<output id=\"" + id + "\" class=\"label result\" aria-live=\"polite\" aria-label=\"" +
+            Put("<output id=\"" + id + "\" class=\"label result" + also + "\" aria-live=\"polite\" aria-label=\"" +
                 Markup(control.accessibleDescription) + "\">" + Markup(control.caption) + "</output>\n");
         else
-            Put("<div id=\"" + id + "\" class=\"label\">" + Markup(control.caption) + "</div>\n");
+            Put("<div id=\"" + id + "\" class=\"label" + also + "\">" + Markup(control.caption) + "</div>\n");
         break;
     case Kind::Field:
         Put("<input id=\"" + id + "\" class=\"field\" type=\"text\" value=\"" + Markup(control.caption) +
@@ -165,6 +173,78 @@ void PutControl(const Control& control)
         Put(">" + Markup(control.caption) + "</button>\n");
         break;
     }
+}
+
+// Where the one column shows instead of the window: a viewport narrower than the window, or a
+// coarse pointer (a phone in either orientation, a tablet).
+std::string ColumnMedia()
+{
+    return "(width < " + Px(layout::Window.clientWidth) + "), (pointer: coarse)";
+}
+
+// The rows' fields in row order, which must be the window's tab order: the column adds no order
+// of its own.
+bool ColumnFollowsTabOrder()
+{
+    std::vector<std::string_view> rowFields;
+    for (const layout::ColumnRow& row : layout::ColumnRows) {
+        rowFields.push_back(row.field);
+        if (!row.rangeEnd.empty())
+            rowFields.push_back(row.rangeEnd);
+    }
+    std::vector<std::string_view> tabFields;
+    for (const Control* control : Focusable())
+        if (control->kind == Kind::Field)
+            tabFields.push_back(control->name);
+    return rowFields == tabFields;
+}
+
+// The window's controls grouped as the column shows them. Each control is written once, so the
+// window and the column are the same elements and a switch between them keeps every state.
+void PutForm()
+{
+    const auto put = [](std::string_view name, std::string_view part) {
+        if (!name.empty())
+            PutControl(layout::ControlNamed(name), part);
+    };
+    std::set<std::string_view> inColumn(layout::ColumnResultNotes.begin(), layout::ColumnResultNotes.end());
+    for (const layout::ColumnRow& row : layout::ColumnRows)
+        inColumn.insert({row.caption, row.rangeSeparator, row.unit, row.hint, row.note});
+    for (const layout::ColumnResult& result : layout::ColumnResults)
+        inColumn.insert({result.caption, result.result});
+    // The picture and the labels that only the window shows.
+    for (const Control& control : layout::Controls)
+        if (control.kind == Kind::Picture)
+            PutControl(control);
+        else if (control.kind == Kind::Label && !inColumn.contains(control.name))
+            PutControl(control, "window-only");
+    Put("<div class=\"rows\">\n");
+    for (const layout::ColumnRow& row : layout::ColumnRows) {
+        Put("<div class=\"row\">\n");
+        put(row.caption, "row-caption");
+        put(row.field, "");
+        put(row.rangeSeparator, "range");
+        put(row.rangeEnd, "");
+        put(row.unit, "unit");
+        put(row.hint, "hint");
+        put(row.note, "note");
+        Put("</div>\n");
+    }
+    Put("<div class=\"notes\">\n");
+    for (const std::string_view note : layout::ColumnResultNotes)
+        put(note, "note");
+    Put("</div>\n</div>\n<div class=\"bar\">\n<div class=\"bar-results\">\n");
+    for (const layout::ColumnResult& result : layout::ColumnResults) {
+        Put("<div class=\"bar-result\">\n");
+        put(result.caption, "result-caption");
+        put(result.result, "");
+        Put("</div>\n");
+    }
+    Put("</div>\n<div class=\"bar-buttons\">\n");
+    for (const Control* control : Focusable())
+        if (control->kind == Kind::Button)
+            PutControl(*control);
+    Put("</div>\n</div>\n");
 }
 
 // The plain message dialog and the error dialog: a title bar with the application title,
@@ -208,6 +288,15 @@ void PutFontPrimer()
     Put("</div>\n");
 }
 
+// What a search engine or a link preview says about the page.
+constexpr std::u16string_view Description =
+    u"장비와 스킬 수치로 1회 공격의 최소·최대·평균 데미지와 극대화를 더한 기대 데미지를 계산합니다.";
+
+// The column's page colours, light and dark (column.css has them as --page): the browser's own
+// bars take them, and the installed app, which opens as the dark column does.
+const std::string LightPage = "#ffffff";
+const std::string DarkPage = "#121212";
+
 void PutPage()
 {
     const std::string caption = Markup(layout::Window.caption);
@@ -220,8 +309,14 @@ void PutPage()
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
         "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; "
         "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'\">\n"
-        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        "<meta name=\"theme-color\" content=\"" + Css(layout::Window.color) + "\">\n"
+        // The column reaches under a phone's rounded corners and notch, and keeps its text
+        // within the safe areas itself; an on-screen keyboard shortens the page, so that the
+        // bar at its bottom stays above the keyboard.
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1, viewport-fit=cover, "
+        "interactive-widget=resizes-content\">\n"
+        "<meta name=\"description\" content=\"" + Markup(Description) + "\">\n"
+        "<meta name=\"theme-color\" content=\"" + LightPage + "\" media=\"(prefers-color-scheme: light)\">\n"
+        "<meta name=\"theme-color\" content=\"" + DarkPage + "\" media=\"(prefers-color-scheme: dark)\">\n"
         "<title>" + caption + "</title>\n"
         "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">\n"
         "<link rel=\"stylesheet\" href=\"harnvel.css\">\n"
@@ -229,12 +324,8 @@ void PutPage()
         "<script src=\"harnvel-core.js\" defer></script>\n"
         "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n");
     PutFontPrimer();
-    Put("<div id=\"form\">\n");
-    for (const Control& control : layout::Controls)
-        if (control.kind == Kind::Picture || control.kind == Kind::Label)
-            PutControl(control);
-    for (const Control* control : Focusable())
-        PutControl(*control);
+    Put("<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
+    PutForm();
     Put("</div>\n");
     PutDialog("error", true);
     PutDialog("message", false);
@@ -273,7 +364,8 @@ void PutStyles()
     }
 }
 
-// The installed app is named by the window's caption, and shortly by the dialogs' title.
+// The installed app is named by the window's caption, and shortly by the dialogs' title; it opens
+// in the dark column's colours.
 void PutManifest()
 {
     const auto asciiLower = [](std::u16string_view text) {
@@ -283,14 +375,29 @@ void PutManifest()
                 c = static_cast<char16_t>(c - u'A' + u'a');
         return lower;
     };
-    const std::string colour = Css(layout::Window.color);
+    const std::string& colour = DarkPage;
     Put("{\n  \"name\": \"" + Json(layout::Window.caption) + "\",\n  \"short_name\": \"" +
         Json(rules::ApplicationTitle(web::ProgramFile, u'/', asciiLower)) + "\",\n"
         "  \"lang\": \"ko\",\n  \"start_url\": \"harnvel.html\",\n  \"scope\": \"./\",\n"
         "  \"display\": \"standalone\",\n  \"background_color\": \"" + colour + "\",\n"
         "  \"theme_color\": \"" + colour + "\",\n  \"icons\": [\n"
         "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
-        "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n  ]\n}\n");
+        "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"},\n"
+        "    {\"src\": \"icon-maskable-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\", "
+        "\"purpose\": \"maskable\"}\n  ]\n}\n");
+}
+
+// The column's style sheet (column.css, which the build puts between these two) is in force only
+// where the column shows. The page's colours come first.
+void PutColumnStylesStart()
+{
+    Put("@media " + ColumnMedia() + " {\n:root{--page:" + LightPage +
+        "}\n@media (prefers-color-scheme: dark){:root{--page:" + DarkPage + "}}\n");
+}
+
+void PutColumnStylesEnd()
+{
+    Put("}\n");
 }
 
 }  // namespace
@@ -298,14 +405,22 @@ void PutManifest()
 int main(int argc, char** argv)
 {
     const std::string_view what = argc > 1 ? argv[1] : "";
+    if (!ColumnFollowsTabOrder()) {
+        std::fputs("make_page: the column's fields are not in the window's tab order\n", stderr);
+        return 1;
+    }
     if (what == "html")
         PutPage();
+    else if (what == "column-start")
+        PutColumnStylesStart();
+    else if (what == "column-end")
+        PutColumnStylesEnd();
     else if (what == "css")
         PutStyles();
     else if (what == "manifest")
         PutManifest();
     else {
-        std::fputs("usage: make_page html|css|manifest\n", stderr);
+        std::fputs("usage: make_page html|css|manifest|column-start|column-end\n", stderr);
         return 2;
     }
     return 0;
