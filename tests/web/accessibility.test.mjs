@@ -1,5 +1,6 @@
 // What assistive technology meets: the controls' names, results announced when they change,
-// and no violation that axe-core finds, at start, with results and with each dialog open.
+// and no violation that axe-core finds, at start, with results and with each dialog open; on
+// phones with the WCAG 2.2 AA and best-practice rules, target sizes included, light and dark.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
@@ -7,6 +8,8 @@ import path from 'node:path';
 import { before, describe, it } from 'node:test';
 import { withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
+import { screenshot } from './lib/paths.mjs';
+import { PHONES, sizeName, useScheme } from './lib/phone.mjs';
 import {
   WORKED_EXAMPLE, calculate, settle, typeFigures, typeInto, waitForDialog,
 } from './lib/calculator.mjs';
@@ -60,6 +63,20 @@ async function accessibleNode(page, id) {
   }
 }
 
+// axe-core's violations in the page as it is, with the rules of the given tags or all of them.
+async function violations(page, axeSource, tags) {
+  // Evaluated through the DevTools protocol, which the page's own script policy does not limit.
+  await page.evaluate(axeSource);
+  return page.evaluate(async (only) => {
+    const options = { resultTypes: ['violations'], ...(only ? { runOnly: { type: 'tag', values: only } } : {}) };
+    const { violations: found } = await window.axe.run(document, options);
+    return found.map((violation) => `${violation.id} (${violation.impact}): ${violation.help}; `
+      + violation.nodes.map((node) => node.target.join(' ')).join(', '));
+  }, tags);
+}
+
+const PHONE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
 describe('accessibility', () => {
   const session = pageSession();
   let axeSource;
@@ -81,15 +98,53 @@ describe('accessibility', () => {
     it(`has no axe-core violation with ${state}`, async () => {
       await withPage(session.browser, session.url(), {}, async (page) => {
         await reach(page);
-        // Evaluated through the DevTools protocol, which the page's own script policy does not limit.
-        await page.evaluate(axeSource);
-        const violations = await page.evaluate(async () => {
-          const { violations: found } = await window.axe.run(document, { resultTypes: ['violations'] });
-          return found.map((violation) => `${violation.id} (${violation.impact}): ${violation.help}; `
-            + violation.nodes.map((node) => node.target.join(' ')).join(', '));
-        });
-        assert.deepEqual(violations, []);
+        assert.deepEqual(await violations(page, axeSource), []);
       });
     });
   }
+});
+
+describe('accessibility on phones', () => {
+  const session = pageSession();
+  let axeSource;
+  before(async () => {
+    axeSource = await readFile(AXE, 'utf8');
+  });
+
+  for (const viewport of PHONES) {
+    for (const scheme of ['light', 'dark']) {
+      it(`has no axe-core violation at ${sizeName(viewport)}, ${scheme}, in any state`, async () => {
+        for (const [state, reach] of Object.entries(STATES)) {
+          await withPage(session.browser, session.url(), { viewport }, async (page) => {
+            await useScheme(page, scheme);
+            await reach(page);
+            assert.deepEqual(await violations(page, axeSource, PHONE_TAGS), [], state);
+            if (scheme === 'dark' && state !== 'the start page') {
+              await screenshot(page, `phone-${sizeName(viewport)}-dark-${state.replace(/^the /, '').replace(/ /g, '-')}`);
+            }
+          });
+        }
+      });
+    }
+  }
+
+  it('draws the column light or dark as the system asks, in the colour its theme-color names', async () => {
+    await withPage(session.browser, session.url(), { viewport: PHONES[1] }, async (page) => {
+      for (const scheme of ['light', 'dark']) {
+        await useScheme(page, scheme);
+        const seen = await page.evaluate(() => {
+          const theme = [...document.querySelectorAll('meta[name="theme-color"]')]
+            .find((meta) => matchMedia(meta.media || 'all').matches)?.content;
+          const rgb = (colour) => colour.match(/\d+/g).slice(0, 3).map(Number);
+          const hex = (colour) => `#${rgb(colour).map((c) => c.toString(16).padStart(2, '0')).join('')}`;
+          const lightness = (colour) => rgb(colour).reduce((sum, c) => sum + c, 0) / 765;
+          const page = getComputedStyle(document.body).backgroundColor;
+          return { theme, page: hex(page), pageLight: lightness(page) > 0.5,
+            textLight: lightness(getComputedStyle(document.getElementById('lbl1')).color) > 0.5 };
+        });
+        assert.equal(seen.theme, seen.page, `${scheme}: theme-color ${seen.theme}, page ${seen.page}`);
+        assert.deepEqual([seen.pageLight, seen.textLight], scheme === 'light' ? [true, false] : [false, true], scheme);
+      }
+    });
+  });
 });

@@ -1,69 +1,211 @@
-// A 360 by 740 phone with a touch screen: the window scaled to the width, used by taps.
+// Phones with touch screens get one column, with the results and the buttons in a bar at the
+// bottom: the worked example and an error entered by taps, the answer on the screen, the sizes
+// of what is drawn, Enter moving through the fields, turning the phone, and the window kept at
+// 1:1 wherever it fits.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { PHONE, withPage } from './lib/browser.mjs';
+import { withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import {
-  FIELD_IDS, WORKED_EXAMPLE, WORKED_RESULTS, results, selection, settle,
+  CRITICAL_HIT_MESSAGE, FIELD_IDS, RESULTS, TAB_ORDER, WORKED_EXAMPLE, WORKED_RESULTS, focusedId, results,
+  selection, settle, values, waitForDialog, waitForNoDialog,
 } from './lib/calculator.mjs';
 import { screenshot } from './lib/paths.mjs';
+import {
+  PHONES, PHONE_360, PHONE_360_TURNED, measure, screenBoxes, sizeName, sizeProblems, tap,
+} from './lib/phone.mjs';
 
-// Places and sizes in the 758 by 476 window, as left, top, width, height.
-const PLACES = {
-  edt1: [90, 21, 57, 19], edt3: [105, 154, 57, 19], edt12: [656, 129, 57, 19],
-  btn1: [152, 440, 212, 25], btn2: [392, 409, 258, 56], btn3: [151, 409, 213, 25],
-  lbl17: [101, 253, 144, 25], lbl29: [461, 306, 229, 36],
-};
+const RESULT_CAPTIONS = ['lbl26', 'lbl27', 'lbl20', 'lbl28'];
 
-async function boxes(page) {
-  return Object.fromEntries(await Promise.all(Object.keys(PLACES).map(async (id) => {
-    const { x, y, width, height } = await (await page.$(`#${id}`)).boundingBox();
-    return [id, [x, y, width, height]];
-  })));
+// Wholly on the screen, without scrolling.
+async function offScreen(page, ids) {
+  const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const boxes = await screenBoxes(page, ids);
+  return ids.filter((id) => {
+    const box = boxes[id];
+    return box.top < 0 || box.left < 0 || box.bottom > height || box.right > width || box.bottom <= box.top;
+  });
 }
 
-async function tap(page, id) {
-  const box = await (await page.$(`#${id}`)).boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+async function expectSizes(page, state) {
+  assert.deepEqual(sizeProblems(await measure(page)), [], `with ${state}`);
 }
 
 describe('a phone', () => {
   const session = pageSession();
 
-  it('shows the whole window scaled to its width, with no horizontal scrolling', async () => {
-    await withPage(session.browser, session.url(), { viewport: PHONE }, async (page) => {
-      const { scrollWidth, innerWidth } = await page.evaluate(() => ({
-        scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth,
-      }));
-      assert.equal(innerWidth, PHONE.width, 'the page does not lay out at the phone width');
-      assert.ok(scrollWidth <= PHONE.width, `the page is ${scrollWidth} pixels wide`);
-      // Every control keeps its place relative to edt1, scaled by one factor.
-      const shown = await boxes(page);
-      const scale = PHONE.width / 758;
-      const [left, top] = shown.edt1.map((value, index) => value - PLACES.edt1[index] * scale);
-      for (const [id, place] of Object.entries(PLACES)) {
-        const expected = [left + place[0] * scale, top + place[1] * scale, place[2] * scale, place[3] * scale];
-        shown[id].forEach((value, index) => assert.ok(Math.abs(value - expected[index]) <= 1.5,
-          `${id} at ${shown[id].map(Math.round)}, expected ${expected.map(Math.round)}`));
+  for (const viewport of PHONES) {
+    const size = sizeName(viewport);
+    it(`at ${size}: the worked example and an error by taps, the answer on the screen, every target and text large enough`, async () => {
+      await withPage(session.browser, session.url(), { viewport }, async (page) => {
+        await expectSizes(page, 'the start page');
+        await screenshot(page, `phone-${size}-start`);
+        for (const id of FIELD_IDS) {
+          await tap(page, id);
+          assert.deepEqual(await selection(page, id), [0, 1], `a tap into ${id} leaves "0" unselected`);
+          await page.keyboard.type(WORKED_EXAMPLE[id], { delay: 5 });
+        }
+        await tap(page, 'edt3');
+        assert.deepEqual(await selection(page, 'edt3'), [0, 4], 'a second tap into edt3');
+        await tap(page, 'btn2');
+        assert.deepEqual(await results(page), WORKED_RESULTS);
+        assert.deepEqual(await offScreen(page, [...RESULTS, ...RESULT_CAPTIONS]), [], 'off the screen after "계산"');
+        await expectSizes(page, 'the results');
+        await screenshot(page, `phone-${size}-results`);
+
+        // A critical hit chance that is no number: the plain dialog, dismissed by a tap.
+        await tap(page, 'edt9');
+        await page.keyboard.type('abc', { delay: 5 });
+        await tap(page, 'btn2');
+        const dialog = await waitForDialog(page);
+        assert.match(dialog.text, new RegExp(CRITICAL_HIT_MESSAGE.replace(/[.~]/g, '\\$&')));
+        await expectSizes(page, 'the dialog open');
+        await screenshot(page, `phone-${size}-dialog`);
+        await tap(page, 'messageOk');
+        await waitForNoDialog(page);
+        assert.equal(await focusedId(page), 'btn2');
+      });
+    });
+  }
+
+  it('shows a result as long as a calculation can make it in the bar at 320 pixels without cutting it', async () => {
+    await withPage(session.browser, session.url(), { viewport: PHONES[0] }, async (page) => {
+      // Figures that make the longest results a calculation writes without an error: three of
+      // fifteen digits and one in the exponent form.
+      const largest = { edt1: '99999', edt2: '99999', edt4: '99999', edt5: '99999', edt3: '99999',
+        edt6: '9999', edt9: '100', edt10: '9999', edt7: '999', edt8: '999', edt11: '999', edt12: '999' };
+      for (const id of FIELD_IDS) {
+        await tap(page, id);
+        await page.keyboard.type(largest[id]);
       }
-      assert.ok(left >= -0.5 && left + 758 * scale <= PHONE.width + 0.5, `the window starts at ${left}`);
-      await screenshot(page, 'phone-start');
+      await tap(page, 'btn2');
+      const shown = await results(page);
+      assert.deepEqual(shown, { lbl17: '291721640934751', lbl18: '291721640934751', lbl21: '291721640934751',
+        lbl29: '2.94609685180006E16' });
+      assert.deepEqual(await offScreen(page, [...RESULTS, ...RESULT_CAPTIONS]), []);
+      // Nothing of a result is cut off: its text is no wider than its box.
+      const cut = await page.evaluate((ids) => ids.filter((id) => {
+        const element = document.getElementById(id);
+        return element.scrollWidth > element.clientWidth;
+      }), RESULTS);
+      assert.deepEqual(cut, [], `cut results: ${JSON.stringify(shown)}`);
+      await expectSizes(page, 'the largest results');
+      await screenshot(page, 'phone-320x568-largest');
     });
   });
 
-  it('selects a field\'s text on a tap and calculates on a tap of the button', async () => {
-    await withPage(session.browser, session.url(), { viewport: PHONE }, async (page) => {
+  it('moves with Enter to the next field, its text selected, and from the last to "계산", each clear of the bar', async () => {
+    await withPage(session.browser, session.url(), { viewport: PHONES[0] }, async (page) => {
+      const hints = await page.$$eval('input', (fields) => fields.map((field) => field.enterKeyHint));
+      assert.deepEqual(hints, Array(FIELD_IDS.length).fill('next'));
+      for (const [index, id] of TAB_ORDER.entries()) {
+        if (index) await page.keyboard.press('Enter');
+        await settle(page);
+        assert.equal(await focusedId(page), id, `Enter number ${index}`);
+        if (id.startsWith('edt')) {
+          const text = await page.$eval(`#${id}`, (field) => field.value);
+          assert.deepEqual(await selection(page, id), [0, text.length], `${id}'s text`);
+        }
+        // The focused control is wholly on the screen, and a field wholly above the bar.
+        const clear = await page.evaluate((focused) => {
+          const box = document.getElementById(focused).getBoundingClientRect();
+          const bar = document.querySelector('.bar').getBoundingClientRect();
+          return box.top >= 0 && box.bottom <= (focused.startsWith('edt') ? bar.top : innerHeight);
+        }, id);
+        assert.ok(clear, `${id} is covered or off the screen`);
+      }
+    });
+  });
+
+  it('keeps the texts, results, focus, selection and an open dialog when turned to 740x360 and back', async () => {
+    await withPage(session.browser, session.url(), { viewport: PHONE_360 }, async (page) => {
       for (const id of FIELD_IDS) {
         await tap(page, id);
-        assert.deepEqual(await selection(page, id), [0, 1], `a tap into ${id} leaves "0" unselected`);
         await page.keyboard.type(WORKED_EXAMPLE[id], { delay: 5 });
       }
-      await tap(page, 'edt3');
-      assert.deepEqual(await selection(page, 'edt3'), [0, 4], 'a second tap into edt3');
       await tap(page, 'btn2');
-      await settle(page);
-      assert.deepEqual(await results(page), WORKED_RESULTS);
-      await screenshot(page, 'phone-results');
+      await tap(page, 'edt3');
+      await page.$eval('#edt3', (field) => field.setSelectionRange(1, 3));
+      const typed = await values(page);
+      for (const viewport of [PHONE_360_TURNED, PHONE_360]) {
+        await page.setViewport(viewport);
+        await settle(page);
+        assert.equal(await focusedId(page), 'edt3', `turned to ${sizeName(viewport)}`);
+        assert.deepEqual(await selection(page, 'edt3'), [1, 3]);
+        assert.deepEqual(await values(page), typed);
+        assert.deepEqual(await results(page), WORKED_RESULTS);
+        assert.deepEqual(sizeProblems(await measure(page)), [], `at ${sizeName(viewport)}`);
+      }
+      // An empty field: the error dialog, open across two turns.
+      await tap(page, 'edt1');
+      await page.keyboard.press('Backspace');
+      await tap(page, 'btn2');
+      const opened = await waitForDialog(page);
+      for (const viewport of [PHONE_360_TURNED, PHONE_360]) {
+        await page.setViewport(viewport);
+        await settle(page);
+        const dialog = await waitForDialog(page);
+        assert.deepEqual({ text: dialog.text, focused: dialog.focusedButton, open: dialog.openDialogs },
+          { text: opened.text, focused: 'OK', open: 1 }, `turned to ${sizeName(viewport)}`);
+        if (viewport === PHONE_360_TURNED) await screenshot(page, 'phone-740x360-dialog');
+      }
+      await tap(page, 'errorOk');
+      await waitForNoDialog(page);
+      assert.equal(await focusedId(page), 'btn2');
+    });
+  });
+
+  it('keeps the bar to the answer and "계산" while an on-screen keyboard takes the lower screen', async () => {
+    await withPage(session.browser, session.url(), { viewport: PHONE_360 }, async (page) => {
+      const shownInBar = () => page.$$eval('.bar .result, .bar .button', (elements) =>
+        elements.filter((element) => element.getBoundingClientRect().height > 0).map((element) => element.id));
+      assert.deepEqual(await shownInBar(), ['lbl17', 'lbl18', 'lbl21', 'lbl29', 'btn2', 'btn3', 'btn1']);
+      // What an on-screen keyboard does to the page: the visible height shrinks under a focused field.
+      await page.setViewport({ ...PHONE_360, height: 400 });
+      await page.waitForFunction(() => document.documentElement.classList.contains('keyboard-up'), { timeout: 5000 });
+      assert.deepEqual(await shownInBar(), ['lbl29', 'btn2']);
+      assert.deepEqual(sizeProblems(await measure(page)), []);
+      await page.setViewport(PHONE_360);
+      await page.waitForFunction(() => !document.documentElement.classList.contains('keyboard-up'), { timeout: 5000 });
+      assert.deepEqual(await shownInBar(), ['lbl17', 'lbl18', 'lbl21', 'lbl29', 'btn2', 'btn3', 'btn1']);
+    });
+  });
+});
+
+// The window's places in the 758 by 476 client area, as left, top, width, height.
+const PLACES = {
+  aimg1: [0, 0, 758, 476],
+  edt1: [90, 21, 57, 19], edt2: [167, 21, 57, 19], edt3: [105, 154, 57, 19], edt9: [368, 50, 57, 19],
+  edt12: [656, 129, 57, 19],
+  btn1: [152, 440, 212, 25], btn2: [392, 409, 258, 56], btn3: [151, 409, 213, 25],
+  lbl17: [101, 253, 144, 25], lbl29: [461, 306, 229, 36],
+};
+
+describe('a wide screen', () => {
+  const session = pageSession();
+
+  it('shows the window at 1:1 at 1280x800 with a mouse, and one column with a touch screen', async () => {
+    const screen = { width: 1280, height: 800 };
+    await withPage(session.browser, session.url(), { viewport: screen }, async (page) => {
+      const boxes = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+        const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
+        return [id, [x, y, width, height]];
+      })), Object.keys(PLACES));
+      // Centred on the screen, every control at its place.
+      const left = (screen.width - 758) / 2;
+      const top = (screen.height - 476) / 2;
+      for (const [id, [x, y, width, height]] of Object.entries(PLACES)) {
+        assert.deepEqual(boxes[id].map((value) => Math.round(value * 2) / 2), [left + x, top + y, width, height], id);
+      }
+      const hints = await page.$$eval('input', (fields) => fields.filter((field) => field.hasAttribute('enterkeyhint')).length);
+      assert.equal(hints, 0, 'fields say Enter moves on in the window');
+      assert.deepEqual(sizeProblems(await measure(page)).filter((problem) => problem.includes('wide')), []);
+      await screenshot(page, 'desktop-1280x800');
+    });
+    await withPage(session.browser, session.url(), { viewport: { ...screen, hasTouch: true, isMobile: true } }, async (page) => {
+      assert.equal(await page.$eval('#aimg1', (picture) => picture.getBoundingClientRect().width), 0,
+        'the window\'s picture is shown on a touch screen');
+      assert.deepEqual(sizeProblems(await measure(page)), []);
     });
   });
 });
