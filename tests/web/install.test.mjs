@@ -14,7 +14,7 @@ import { startServer } from './lib/static_server.mjs';
 describe('install and offline', () => {
   const session = pageSession();
 
-  it('names the app, its colours and its icons at 192 and 512 pixels in its manifest', async () => {
+  it('names the app, the dark column\'s colours and its icons at 192 and 512 pixels and a maskable one in its manifest', async () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       const manifest = await page.evaluate(async () => {
         const link = document.querySelector('link[rel="manifest"]');
@@ -24,17 +24,34 @@ describe('install and offline', () => {
           const image = new Image();
           image.src = new URL(icon.src, link.href).href;
           await image.decode();
-          return { sizes: icon.sizes, width: image.naturalWidth, height: image.naturalHeight };
+          // A maskable icon is cut to any shape: its corners must be drawn, not transparent.
+          const canvas = new OffscreenCanvas(image.naturalWidth, image.naturalHeight);
+          const context = canvas.getContext('2d');
+          context.drawImage(image, 0, 0);
+          const cornerAlpha = context.getImageData(0, 0, 1, 1).data[3];
+          return { sizes: icon.sizes, purpose: icon.purpose ?? 'any', width: image.naturalWidth,
+            height: image.naturalHeight, cornerAlpha };
         }));
-        return { ...read, icons };
+        const dark = document.querySelector('meta[name="theme-color"][media="(prefers-color-scheme: dark)"]');
+        return { ...read, icons, darkTheme: dark?.content };
       });
       assert.ok(manifest.name, 'no name');
       assert.ok(manifest.short_name, 'no short name');
-      assert.ok(manifest.theme_color && manifest.background_color, 'no colours');
+      assert.deepEqual([manifest.theme_color, manifest.background_color], [manifest.darkTheme, manifest.darkTheme],
+        'the manifest\'s colours are not the dark column\'s');
       for (const size of [192, 512]) {
         assert.ok(manifest.icons.some((icon) => icon.sizes === `${size}x${size}` && icon.width === size
-          && icon.height === size), `no icon of ${size} pixels: ${JSON.stringify(manifest.icons)}`);
+          && icon.height === size && icon.purpose === 'any'), `no icon of ${size} pixels: ${JSON.stringify(manifest.icons)}`);
       }
+      assert.ok(manifest.icons.some((icon) => icon.purpose === 'maskable' && icon.width === 512 && icon.height === 512
+        && icon.cornerAlpha === 255), `no opaque maskable icon: ${JSON.stringify(manifest.icons)}`);
+    });
+  });
+
+  it('describes itself in Korean for search engines and link previews', async () => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
+      const description = await page.$eval('meta[name="description"]', (meta) => meta.content);
+      assert.match(description, /^[가-힣][^<>]{20,}다\.$/u, description);
     });
   });
 
