@@ -1,7 +1,8 @@
 // Adds up the gzip-compressed size of every file of the web build that the page loads: what the
 // page itself requests, what its service worker fetches to cache, and the manifest's icons, as
 // the local server saw them asked for. Prints each file and the total; then, for comparison,
-// the total of every file in the folder (the licence texts included, the test screenshots not).
+// the total of every file in the folder (the licence texts included, the test screenshots and the
+// gzip copies not).
 // Usage: node loaded_size.mjs WEB_DIR
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -45,7 +46,7 @@ async function allFiles(dir, prefix = '') {
     const name = path.posix.join(prefix, entry.name);
     if (entry.isDirectory()) {
       if (name !== 'screenshots') found.push(...await allFiles(path.join(dir, entry.name), name));
-    } else found.push(name);
+    } else if (!name.endsWith('.gz')) found.push(name);  // a server's copy of another file
   }
   return found;
 }
