@@ -12,7 +12,7 @@ port="${PORT:-8091}"
 runs="${RUNS:-3}"
 [[ -x "$here/node_modules/.bin/lighthouse" ]] || npm install --prefix "$here" --no-audit --no-fund --ignore-scripts --loglevel=error
 reports="$(mktemp -d)"
-PORT="$port" "$root/scripts/serve-web.sh" >/dev/null &
+PORT="$port" "$root/scripts/serve-web.sh" >/dev/null 2>&1 &
 server=$!
 trap 'kill "$server"; rm -rf "$reports"' EXIT
 url="http://127.0.0.1:$port/harnvel.html"

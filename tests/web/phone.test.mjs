@@ -155,6 +155,26 @@ describe('a phone', () => {
     });
   });
 
+  it('keeps every target and text within the safe area of a phone turned with its notch to the side', async () => {
+    await withPage(session.browser, session.url(), { viewport: PHONE_360_TURNED }, async (page) => {
+      const insets = { top: 0, left: 44, right: 44, bottom: 21 };
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+      await settle(page);
+      const outside = await page.evaluate(({ top, left, right, bottom }) => {
+        const seen = [...document.querySelectorAll('#form :is(.label, .field, .button)')]
+          .filter((element) => element.getBoundingClientRect().height > 0);
+        return seen.filter((element) => {
+          const box = element.getBoundingClientRect();
+          const inBar = element.closest('.bar');
+          return box.left < left || box.right > innerWidth - right
+            || (inBar && (box.bottom > innerHeight - bottom || box.top < top));
+        }).map((element) => element.id);
+      }, insets);
+      assert.deepEqual(outside, []);
+    });
+  });
+
   it('keeps the bar to the answer and "계산" while an on-screen keyboard takes the lower screen', async () => {
     await withPage(session.browser, session.url(), { viewport: PHONE_360 }, async (page) => {
       const shownInBar = () => page.$$eval('.bar .result, .bar .button', (elements) =>
