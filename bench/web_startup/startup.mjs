@@ -1,12 +1,15 @@
 // Ready-for-input time of the calculator page against a static page with the same picture, one
 // field and one button: from the start of the navigation to the moment edt1 gets the focus,
 // each load in a new tab with the browser's cache off and past any service worker, the two
-// pages alternating which goes first.
-// Usage: node startup.mjs WEB_DIR STATIC_DIR RUNS
+// pages alternating which goes first; on a desktop screen or on a 360 by 740 phone with touch, where
+// the calculator shows its one column.
+// Usage: node startup.mjs WEB_DIR STATIC_DIR RUNS [desktop|phone]
 import { launchBrowser, DESKTOP } from '../../tests/web/lib/browser.mjs';
+import { PHONE_360 } from '../../tests/web/lib/phone.mjs';
 import { startServer } from '../../tests/web/lib/static_server.mjs';
 
-const [webDir, staticDir, runs] = process.argv.slice(2);
+const [webDir, staticDir, runs, screen = 'desktop'] = process.argv.slice(2);
+const viewport = { desktop: DESKTOP, phone: PHONE_360 }[screen];
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   const middle = sorted.length >> 1;
@@ -16,7 +19,7 @@ const median = (values) => {
 async function readyTime(context, url) {
   const page = await context.newPage();
   try {
-    await page.setViewport(DESKTOP);
+    await page.setViewport(viewport);
     await page.setCacheEnabled(false);
     const session = await page.createCDPSession();
     await session.send('Network.setBypassServiceWorker', { bypass: true });
@@ -49,7 +52,7 @@ try {
   }
   const harnvel = median(times.harnvel);
   const still = median(times.static);
-  console.log(`runs: ${runs} each, alternating`);
+  console.log(`runs: ${runs} each, alternating, ${screen} screen`);
   console.log(`harnvel.html ready for input: median ${harnvel.toFixed(1)} ms `
     + `(min ${Math.min(...times.harnvel).toFixed(1)}, max ${Math.max(...times.harnvel).toFixed(1)})`);
   console.log(`static page ready for input:  median ${still.toFixed(1)} ms `
