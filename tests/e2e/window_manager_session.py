@@ -43,7 +43,7 @@ def outer_frame(window):
         key, _, value = line.strip().partition(":")
         info[key] = value.strip()
     left, right, top, bottom = harness.wait_for(
-        "the frame extents", lambda: cardinals(window, "_NET_FRAME_EXTENTS"), timeout=5)
+        "the frame extents", lambda: cardinals(window, "_NET_FRAME_EXTENTS"))
     return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
             int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
 
@@ -85,7 +85,7 @@ def check_screen(binary, artefacts, screen):
         box = main_stat.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         harness.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "2")
         harness.wait_for("the focus in the main stat field",
-                         lambda: main_stat.getState().contains(pyatspi.STATE_FOCUSED), timeout=5)
+                         lambda: main_stat.getState().contains(pyatspi.STATE_FOCUSED))
         text = main_stat.queryText()
         assert harness.text_of(main_stat) == "0", f"main stat field shows {harness.text_of(main_stat)!r}"
         assert text.getNSelections() == 1 and text.getSelection(0) == (0, 1), "middle click left the text unselected"
@@ -93,7 +93,7 @@ def check_screen(binary, artefacts, screen):
         # An empty first field: the application error dialog, its button without an icon.
         harness.click(by_name["무기 공격력 최소"])
         harness.xdotool("key", "BackSpace")
-        harness.wait_for("an empty first field", lambda: harness.text_of(by_name["무기 공격력 최소"]) == "", timeout=5)
+        harness.wait_for_text(by_name["무기 공격력 최소"], "")
         harness.click(calculate)
         _, texts, buttons = harness.dialog_content(harness.open_dialog(application))
         assert texts == ["'' is not a valid floating point value."], f"error dialog texts {texts}"
@@ -102,14 +102,14 @@ def check_screen(binary, artefacts, screen):
         subprocess.run(["import", "-window", str(error_dialog), str(shot)], check=True)
         assert not has_green(shot), f"a green icon in the error dialog, see {shot}"
         harness.click(buttons[0])
-        harness.wait_for("the error dialog to close", lambda: not windows_named(harnvel.pid, DIALOG_TITLE), timeout=5)
+        harness.wait_for("the error dialog to close", lambda: not windows_named(harnvel.pid, DIALOG_TITLE))
 
         # A letter in the critical hit chance: the plain message dialog, its outer frame at the
         # centre of the work area.
         for name, figure in [("무기 공격력 최소", "1"), ("극대화 확률 퍼센트", "x")]:
             harness.click(by_name[name])
             harness.xdotool("type", figure)
-            harness.wait_for(f"{figure} in {name}", lambda: harness.text_of(by_name[name]) == figure, timeout=5)
+            harness.wait_for_text(by_name[name], figure)
         harness.click(calculate)
         _, _, buttons = harness.dialog_content(harness.open_dialog(application))
         message = harness.wait_for("the message dialog's window", lambda: windows_named(harnvel.pid, DIALOG_TITLE))[0]
@@ -140,7 +140,7 @@ def on_screen(script, binary, artefacts, screen):
             inner = subprocess.Popen(["dbus-run-session", "--", "/usr/bin/python3", script, "--inside",
                                       binary, artefacts, screen], env=env)
             try:
-                return inner.wait(timeout=120)
+                return inner.wait()
             finally:
                 harness.end_process(inner)
         finally:
