@@ -40,6 +40,13 @@ def wait_for_text(accessible, expected):
         raise AssertionError(f"{error}; it shows {text_of(accessible)!r}") from None
 
 
+def give_accessibility_the_deadline():
+    """AT-SPI gives up on an application's reply after 800 ms, which a busy machine can exceed;
+    its calls get the harness's DEADLINE instead."""
+    import pyatspi
+    pyatspi.setTimeout(int(DEADLINE * 1000), int(DEADLINE * 1000))
+
+
 def end_process(process):
     if process.poll() is None:
         process.terminate()
@@ -217,5 +224,6 @@ def close_and_wait(process):
 
 def run(script, main):
     if sys.argv[1] == "--inside":
+        give_accessibility_the_deadline()
         sys.exit(main(sys.argv[2], sys.argv[3]))
     sys.exit(outside(script, sys.argv[1], sys.argv[2]))

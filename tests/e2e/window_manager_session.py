@@ -48,6 +48,24 @@ def outer_frame(window):
             int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
 
 
+def settled_frame(what, window, place):
+    """Waits until the window's outer frame stands where place(outer width, outer height) says:
+    the window manager and the program settle it in more than one step. Returns the frame last
+    seen and where it should have stood."""
+    last = {}
+
+    def in_place():
+        frame = outer_frame(window)
+        last.update(frame=frame, expected=place(frame[2], frame[3]))
+        return frame[:2] == last["expected"]
+
+    try:
+        harness.wait_for(what, in_place)
+    except AssertionError:
+        pass  # the caller's check names the place
+    return last["frame"], last["expected"]
+
+
 def windows_named(pid, name):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                            capture_output=True, text=True).stdout.split()
@@ -72,8 +90,10 @@ def check_screen(binary, artefacts, screen):
         main_window = harness.wait_for("the main window", lambda: windows_named(harnvel.pid, harness.CAPTION))[0]
 
         # The outer frame at the centre of the desktop.
-        left, top, outer_width, outer_height = outer_frame(main_window)
-        expected = (max(width // 2 - outer_width // 2, 0), max(height // 2 - outer_height // 2, 0))
+        (left, top, outer_width, outer_height), expected = settled_frame(
+            "the window at the centre of the desktop", main_window,
+            lambda outer_width, outer_height: (max(width // 2 - outer_width // 2, 0),
+                                               max(height // 2 - outer_height // 2, 0)))
         print(f"{screen}: window frame at {(left, top)}, outer {outer_width}x{outer_height}, expected {expected}")
         assert (left, top) == expected, f"window frame at {(left, top)}, expected {expected}"
 
@@ -116,8 +136,10 @@ def check_screen(binary, artefacts, screen):
         subprocess.run(["import", "-window", str(message), str(Path(artefacts) / f"wm_message_dialog_{screen}.png")],
                        check=True)
         area_left, area_top, area_width, area_height = cardinals("root", "_NET_WORKAREA")[:4]
-        left, top, outer_width, outer_height = outer_frame(message)
-        expected = (area_left + (area_width - outer_width) // 2, area_top + (area_height - outer_height) // 2)
+        (left, top, outer_width, outer_height), expected = settled_frame(
+            "the message dialog at the centre of the work area", message,
+            lambda outer_width, outer_height: (area_left + (area_width - outer_width) // 2,
+                                               area_top + (area_height - outer_height) // 2))
         print(f"{screen}: message frame at {(left, top)}, outer {outer_width}x{outer_height}, expected {expected}")
         assert (left, top) == expected, f"message dialog frame at {(left, top)}, expected {expected}"
         harness.click(buttons[0])
@@ -151,6 +173,7 @@ def on_screen(script, binary, artefacts, screen):
 
 if __name__ == "__main__":
     if sys.argv[1] == "--inside":
+        harness.give_accessibility_the_deadline()
         sys.exit(check_screen(*sys.argv[2:5]))
     failures = [screen for screen in SCREENS if on_screen(__file__, sys.argv[1], sys.argv[2], screen) != 0]
     sys.exit(1 if failures else 0)
