@@ -15,22 +15,43 @@ import time
 CAPTION = "Harnvel v3 - Pellum : Ostrin"
 
 
-def wait_for(what, probe, timeout=10.0):
-    deadline = time.monotonic() + timeout
+# How long any wait for a state (a window, a dialog, a text, a process ending) lasts before the
+# test fails: generous, so that a busy machine gives the same answer as a quiet one.
+DEADLINE = 60.0
+
+
+def wait_for(what, probe):
+    """Asks probe until it answers something true, and returns that; fails after DEADLINE."""
+    deadline = time.monotonic() + DEADLINE
     while True:
         result = probe()
         if result:
             return result
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
+            raise AssertionError(f"waited {DEADLINE:.0f} s for {what}; the last answer was {result!r}")
         time.sleep(0.05)
+
+
+def wait_for_text(accessible, expected):
+    """Waits until the field or label shows expected; fails naming the text it last showed."""
+    try:
+        wait_for(f"{expected!r} in {accessible.name}", lambda: text_of(accessible) == expected)
+    except AssertionError as error:
+        raise AssertionError(f"{error}; it shows {text_of(accessible)!r}") from None
+
+
+def give_accessibility_the_deadline():
+    """AT-SPI gives up on an application's reply after 800 ms, which a busy machine can exceed;
+    its calls get the harness's DEADLINE instead."""
+    import pyatspi
+    pyatspi.setTimeout(int(DEADLINE * 1000), int(DEADLINE * 1000))
 
 
 def end_process(process):
     if process.poll() is None:
         process.terminate()
         try:
-            process.wait(timeout=5)
+            process.wait(timeout=DEADLINE)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
@@ -74,7 +95,7 @@ def outside(script, binary, artefacts):
         inner = subprocess.Popen(
             ["dbus-run-session", "--", "/usr/bin/python3", script, "--inside", binary, artefacts], env=env)
         try:
-            return inner.wait(timeout=120)
+            return inner.wait()
         finally:
             end_process(inner)
     finally:
@@ -198,10 +219,11 @@ def close_and_wait(process):
     window_id = int(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
                                    check=True, capture_output=True, text=True).stdout.split()[0])
     send_close_request(os.environ["DISPLAY"], window_id)
-    return process.wait(timeout=10)
+    return process.wait(timeout=DEADLINE)
 
 
 def run(script, main):
     if sys.argv[1] == "--inside":
+        give_accessibility_the_deadline()
         sys.exit(main(sys.argv[2], sys.argv[3]))
     sys.exit(outside(script, sys.argv[1], sys.argv[2]))

@@ -37,7 +37,7 @@ def main(binary, artefacts):
         # An empty first field: the application error dialog, results untouched.
         harness.click(by_name["무기 공격력 최소"])
         harness.xdotool("key", "BackSpace")
-        harness.wait_for("an empty first field", lambda: harness.text_of(by_name["무기 공격력 최소"]) == "", timeout=5)
+        harness.wait_for_text(by_name["무기 공격력 최소"], "")
         harness.click(calculate)
         title, texts, buttons = harness.dialog_content(harness.open_dialog(application))
         harness.screenshot(Path(artefacts) / "error_dialog.png")
@@ -46,7 +46,7 @@ def main(binary, artefacts):
         assert [b.name for b in buttons] == ["OK"], f"error dialog buttons {[b.name for b in buttons]}"
         harness.click(buttons[0])
         harness.wait_for("the error dialog to close", lambda: not any(
-            a.getRole() == pyatspi.ROLE_ALERT for a in harness.descendants(application)), timeout=5)
+            a.getRole() == pyatspi.ROLE_ALERT for a in harness.descendants(application)))
         assert [by_description[r].name for r in results] == ["0"] * 4, "results changed by a failed calculation"
 
         # A letter in the critical hit chance: the plain message dialog, with the window behind
@@ -55,7 +55,7 @@ def main(binary, artefacts):
                              ("스킬 공격력 퍼센트", "250"), ("극대화 확률 퍼센트", "x")]:
             harness.click(by_name[name])
             harness.xdotool("type", figure)
-            harness.wait_for(f"{figure} in {name}", lambda: harness.text_of(by_name[name]) == figure, timeout=5)
+            harness.wait_for_text(by_name[name], figure)
         harness.click(calculate)
         title, texts, buttons = harness.dialog_content(harness.open_dialog(application))
         behind = [by_description[r].name for r in results]

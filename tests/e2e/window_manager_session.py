@@ -43,9 +43,27 @@ def outer_frame(window):
         key, _, value = line.strip().partition(":")
         info[key] = value.strip()
     left, right, top, bottom = harness.wait_for(
-        "the frame extents", lambda: cardinals(window, "_NET_FRAME_EXTENTS"), timeout=5)
+        "the frame extents", lambda: cardinals(window, "_NET_FRAME_EXTENTS"))
     return (int(info["Absolute upper-left X"]) - left, int(info["Absolute upper-left Y"]) - top,
             int(info["Width"]) + left + right, int(info["Height"]) + top + bottom)
+
+
+def settled_frame(what, window, place):
+    """Waits until the window's outer frame stands where place(outer width, outer height) says:
+    the window manager and the program settle it in more than one step. Returns the frame last
+    seen and where it should have stood."""
+    last = {}
+
+    def in_place():
+        frame = outer_frame(window)
+        last.update(frame=frame, expected=place(frame[2], frame[3]))
+        return frame[:2] == last["expected"]
+
+    try:
+        harness.wait_for(what, in_place)
+    except AssertionError:
+        pass  # the caller's check names the place
+    return last["frame"], last["expected"]
 
 
 def windows_named(pid, name):
@@ -72,8 +90,10 @@ def check_screen(binary, artefacts, screen):
         main_window = harness.wait_for("the main window", lambda: windows_named(harnvel.pid, harness.CAPTION))[0]
 
         # The outer frame at the centre of the desktop.
-        left, top, outer_width, outer_height = outer_frame(main_window)
-        expected = (max(width // 2 - outer_width // 2, 0), max(height // 2 - outer_height // 2, 0))
+        (left, top, outer_width, outer_height), expected = settled_frame(
+            "the window at the centre of the desktop", main_window,
+            lambda outer_width, outer_height: (max(width // 2 - outer_width // 2, 0),
+                                               max(height // 2 - outer_height // 2, 0)))
         print(f"{screen}: window frame at {(left, top)}, outer {outer_width}x{outer_height}, expected {expected}")
         assert (left, top) == expected, f"window frame at {(left, top)}, expected {expected}"
 
@@ -85,7 +105,7 @@ def check_screen(binary, artefacts, screen):
         box = main_stat.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         harness.xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "2")
         harness.wait_for("the focus in the main stat field",
-                         lambda: main_stat.getState().contains(pyatspi.STATE_FOCUSED), timeout=5)
+                         lambda: main_stat.getState().contains(pyatspi.STATE_FOCUSED))
         text = main_stat.queryText()
         assert harness.text_of(main_stat) == "0", f"main stat field shows {harness.text_of(main_stat)!r}"
         assert text.getNSelections() == 1 and text.getSelection(0) == (0, 1), "middle click left the text unselected"
@@ -93,7 +113,7 @@ def check_screen(binary, artefacts, screen):
         # An empty first field: the application error dialog, its button without an icon.
         harness.click(by_name["무기 공격력 최소"])
         harness.xdotool("key", "BackSpace")
-        harness.wait_for("an empty first field", lambda: harness.text_of(by_name["무기 공격력 최소"]) == "", timeout=5)
+        harness.wait_for_text(by_name["무기 공격력 최소"], "")
         harness.click(calculate)
         _, texts, buttons = harness.dialog_content(harness.open_dialog(application))
         assert texts == ["'' is not a valid floating point value."], f"error dialog texts {texts}"
@@ -102,22 +122,24 @@ def check_screen(binary, artefacts, screen):
         subprocess.run(["import", "-window", str(error_dialog), str(shot)], check=True)
         assert not has_green(shot), f"a green icon in the error dialog, see {shot}"
         harness.click(buttons[0])
-        harness.wait_for("the error dialog to close", lambda: not windows_named(harnvel.pid, DIALOG_TITLE), timeout=5)
+        harness.wait_for("the error dialog to close", lambda: not windows_named(harnvel.pid, DIALOG_TITLE))
 
         # A letter in the critical hit chance: the plain message dialog, its outer frame at the
         # centre of the work area.
         for name, figure in [("무기 공격력 최소", "1"), ("극대화 확률 퍼센트", "x")]:
             harness.click(by_name[name])
             harness.xdotool("type", figure)
-            harness.wait_for(f"{figure} in {name}", lambda: harness.text_of(by_name[name]) == figure, timeout=5)
+            harness.wait_for_text(by_name[name], figure)
         harness.click(calculate)
         _, _, buttons = harness.dialog_content(harness.open_dialog(application))
         message = harness.wait_for("the message dialog's window", lambda: windows_named(harnvel.pid, DIALOG_TITLE))[0]
         subprocess.run(["import", "-window", str(message), str(Path(artefacts) / f"wm_message_dialog_{screen}.png")],
                        check=True)
         area_left, area_top, area_width, area_height = cardinals("root", "_NET_WORKAREA")[:4]
-        left, top, outer_width, outer_height = outer_frame(message)
-        expected = (area_left + (area_width - outer_width) // 2, area_top + (area_height - outer_height) // 2)
+        (left, top, outer_width, outer_height), expected = settled_frame(
+            "the message dialog at the centre of the work area", message,
+            lambda outer_width, outer_height: (area_left + (area_width - outer_width) // 2,
+                                               area_top + (area_height - outer_height) // 2))
         print(f"{screen}: message frame at {(left, top)}, outer {outer_width}x{outer_height}, expected {expected}")
         assert (left, top) == expected, f"message dialog frame at {(left, top)}, expected {expected}"
         harness.click(buttons[0])
@@ -140,7 +162,7 @@ def on_screen(script, binary, artefacts, screen):
             inner = subprocess.Popen(["dbus-run-session", "--", "/usr/bin/python3", script, "--inside",
                                       binary, artefacts, screen], env=env)
             try:
-                return inner.wait(timeout=120)
+                return inner.wait()
             finally:
                 harness.end_process(inner)
         finally:
@@ -151,6 +173,7 @@ def on_screen(script, binary, artefacts, screen):
 
 if __name__ == "__main__":
     if sys.argv[1] == "--inside":
+        harness.give_accessibility_the_deadline()
         sys.exit(check_screen(*sys.argv[2:5]))
     failures = [screen for screen in SCREENS if on_screen(__file__, sys.argv[1], sys.argv[2], screen) != 0]
     sys.exit(1 if failures else 0)

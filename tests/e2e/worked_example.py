@@ -50,11 +50,11 @@ def main(binary, artefacts):
             if index:
                 harness.xdotool("key", "Tab")
             harness.xdotool("type", "--delay", "20", figure)
-            harness.wait_for(f"{figure} in {name}", lambda: harness.text_of(by_name[name]) == figure, timeout=5)
+            harness.wait_for_text(by_name[name], figure)
 
         harness.click(harness.calculate_button(controls))
         last = list(EXPECTED)[-1]
-        harness.wait_for("the expected figure", lambda: by_description[last].name == EXPECTED[last], timeout=5)
+        harness.wait_for("the expected figure", lambda: by_description[last].name == EXPECTED[last])
         shown = {description: by_description[description].name for description in EXPECTED}
         harness.screenshot(Path(artefacts) / "worked_example.png")
         assert shown == EXPECTED, f"results {shown}"

@@ -24,6 +24,7 @@
 #include "qt/shell/error_dialog.hpp"
 #include "qt/shell/message_dialog.hpp"
 #include "qt/window/window_fonts.hpp"
+#include "tests/qt_deadline.hpp"
 
 #include "thrown.hpp"
 
@@ -66,6 +67,16 @@ QStringList ButtonTexts(const QMessageBox* box)
     return texts;
 }
 
+// A widget as a failure message names it.
+QString Describe(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    return QStringLiteral("%1 \"%2\" in %3")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+             QString::fromLatin1(widget->window()->metaObject()->className()));
+}
+
 // The faces that draw the dialog's message, as its label lays it out.
 QStringList FacesOfTheText(const QMessageBox* box)
 {
@@ -92,6 +103,8 @@ struct CalculatorStandIn {
 
     CalculatorStandIn()
     {
+        first->setObjectName(QStringLiteral("first"));
+        second->setObjectName(QStringLiteral("second"));
         auto* layout = new QVBoxLayout(&window);
         layout->addWidget(first);
         layout->addWidget(second);
@@ -196,7 +209,7 @@ private slots:
         QFETCH(std::exception_ptr, error);
         QFETCH(QString, text);
         CalculatorStandIn calculator;
-        QVERIFY(QTest::qWaitForWindowActive(&calculator.window));
+        QVERIFY(QTest::qWaitForWindowActive(&calculator.window, kDeadlineMs));
 
         QString title, shownText, format;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -233,19 +246,24 @@ private slots:
     void errorDialogGivesTheFocusBack()
     {
         CalculatorStandIn calculator;
-        QVERIFY(QTest::qWaitForWindowActive(&calculator.window));
+        QVERIFY(QTest::qWaitForWindowActive(&calculator.window, kDeadlineMs));
         QCOMPARE(QApplication::focusWidget(), calculator.second);
 
-        QWidget* focusInDialog = nullptr;
+        // The dialog is the modal widget as soon as it is shown, but the platform activates its
+        // window (and so moves the focus) in an event of its own that comes later.
+        bool focusInDialog = false;
+        QString focusSeen;
         ModalWatch watch([&](QMessageBox* box) {
-            focusInDialog = QApplication::focusWidget();
+            focusInDialog = QTest::qWaitFor([box] { return box->isAncestorOf(QApplication::focusWidget()); },
+                                            kDeadlineMs);
+            focusSeen = Describe(QApplication::focusWidget());
             box->buttons().front()->click();
         });
         ShowException(QStringLiteral("Harnvel"), Thrown([] { throw calc::EOverflow(); }));
 
         QVERIFY(watch.dismissed());
-        QVERIFY(focusInDialog != calculator.second);
-        QTRY_COMPARE(QApplication::activeWindow(), &calculator.window);
+        QVERIFY2(focusInDialog, qPrintable(QStringLiteral("the focus stayed on ") + focusSeen));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &calculator.window, kDeadlineMs);
         QCOMPARE(QApplication::focusWidget(), calculator.second);
     }
 
@@ -260,14 +278,14 @@ private slots:
             box->buttons().front()->click();
         });
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-        QTRY_VERIFY(watch.seen());
+        QTRY_VERIFY_WITH_TIMEOUT(watch.seen(), kDeadlineMs);
         QVERIFY(watch.dismissed());
         QCOMPARE(title, app->title());
         QCOMPARE(text, "Floating point overflow.");
 
         // The program carries on: the next event is handled as usual.
         QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
-        QTRY_COMPARE(receiver.handled, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.handled, 2, kDeadlineMs);
     }
 
     void plainMessage_data()
@@ -283,7 +301,7 @@ private slots:
     {
         QFETCH(std::function<void(QMessageBox*)>, dismiss);
         CalculatorStandIn calculator;
-        QVERIFY(QTest::qWaitForWindowActive(&calculator.window));
+        QVERIFY(QTest::qWaitForWindowActive(&calculator.window, kDeadlineMs));
         // Far from the screen's centre, so that centring on the owner would show.
         calculator.window.move(0, 0);
 
@@ -319,7 +337,7 @@ private slots:
         const QPoint workAreaCentre = calculator.window.screen()->availableGeometry().center();
         QVERIFY2((centre - workAreaCentre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("box centred at %1,%2, work area centre %3,%4").arg(centre.x()).arg(centre.y()).arg(workAreaCentre.x()).arg(workAreaCentre.y())));
-        QTRY_COMPARE(QApplication::activeWindow(), &calculator.window);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &calculator.window, kDeadlineMs);
         QCOMPARE(QApplication::focusWidget(), calculator.second);
     }
 
@@ -329,7 +347,7 @@ private slots:
         auto* counter = new PaintCounter;
         counter->setFixedSize(20, 20);
         calculator.window.layout()->addWidget(counter);
-        QVERIFY(QTest::qWaitForWindowExposed(&calculator.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&calculator.window, kDeadlineMs));
         QSignalSpy clicks(calculator.button, &QPushButton::clicked);
 
         int paintsWhileOpen = -1;
@@ -338,7 +356,7 @@ private slots:
             QTest::mouseClick(calculator.window.windowHandle(), Qt::LeftButton, {}, buttonCentre);
             const int before = counter->paints;
             counter->update();
-            (void)QTest::qWaitFor([&] { return counter->paints > before; }, 1000);
+            (void)QTest::qWaitFor([&] { return counter->paints > before; }, kDeadlineMs);
             paintsWhileOpen = counter->paints - before;
             box->buttons().front()->click();
         });

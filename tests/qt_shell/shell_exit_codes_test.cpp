@@ -9,6 +9,8 @@
 #include <QTest>
 #include <csignal>
 
+#include "tests/qt_deadline.hpp"
+
 namespace {
 
 QProcessEnvironment Offscreen()
@@ -45,10 +47,10 @@ private slots:
         QProcess harnvel;
         harnvel.setProcessEnvironment(Offscreen());
         harnvel.start(QStringLiteral(HARNVEL_BINARY), {});
-        QVERIFY(harnvel.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(CatchesTerminate(harnvel.processId()), 10000);
+        QVERIFY(harnvel.waitForStarted(kDeadlineMs));
+        QTRY_VERIFY_WITH_TIMEOUT(CatchesTerminate(harnvel.processId()), kDeadlineMs);
         harnvel.terminate();
-        QVERIFY(harnvel.waitForFinished(10000));
+        QVERIFY(harnvel.waitForFinished(kDeadlineMs));
         QCOMPARE(harnvel.exitStatus(), QProcess::NormalExit);
         QCOMPARE(harnvel.exitCode(), 0);
     }
@@ -70,7 +72,7 @@ private slots:
         QProcess harnvel;
         harnvel.setProcessEnvironment(Offscreen());
         harnvel.start(program, {});
-        QVERIFY(harnvel.waitForFinished(20000));
+        QVERIFY(harnvel.waitForFinished(kDeadlineMs));
         QCOMPARE(harnvel.exitStatus(), QProcess::NormalExit);
         QCOMPARE(harnvel.exitCode(), 1);
 

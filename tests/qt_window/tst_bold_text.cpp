@@ -10,6 +10,7 @@
 #include "qt/window/field_edit.hpp"
 #include "qt/window/painted_labels.hpp"
 #include "qt/window/window_fonts.hpp"
+#include "tests/qt_deadline.hpp"
 
 namespace {
 
@@ -134,7 +135,7 @@ void BoldTextTest::boldFieldHasMoreInk()
     }
     bold.move(100, 0);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kDeadlineMs));
 
     const auto inkOf = [](FieldEdit& field) {
         const QImage image = field.grab().toImage();
@@ -156,9 +157,9 @@ void BoldTextTest::fieldCaretKeepsItsWidth()
     field.resize(edt1.width, edt1.height);
     field.setAlignment(Qt::AlignCenter);
     field.show();
-    QVERIFY(QTest::qWaitForWindowActive(&field));
+    QVERIFY(QTest::qWaitForWindowActive(&field, kDeadlineMs));
     field.setFocus();
-    QTRY_VERIFY(field.hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(field.hasFocus(), kDeadlineMs);
 
     const QImage image = field.grab().toImage();
     const qreal ratio = image.devicePixelRatio();

@@ -23,6 +23,7 @@
 #include "layout/layout_table.hpp"
 #include "qt/window/desktop_center.hpp"
 #include "qt/window/tform1.hpp"
+#include "tests/qt_deadline.hpp"
 
 namespace {
 
@@ -146,7 +147,7 @@ void TForm1Test::init()
     form_ = std::make_unique<TForm1>(std::move(services));
     QVERIFY(!form_->isVisible());
     form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), kDeadlineMs));
 }
 
 void TForm1Test::cleanup()
@@ -436,7 +437,7 @@ void TForm1Test::accessibilityReadsEveryLabelFieldAndButton()
     AccessibleChild(QAccessible::Name, QStringLiteral("전체 초기화"))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(Field("edt3")->text(), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(Field("edt3")->text(), QStringLiteral("0"), kDeadlineMs);
 }
 
 void TForm1Test::placedAtTheCentreOfAllScreens()

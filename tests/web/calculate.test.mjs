@@ -3,7 +3,7 @@
 // for a calculation pressed the moment the page takes input.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { waitReady, watchProblems, withPage } from './lib/browser.mjs';
+import { newPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import {
   WORKED_EXAMPLE, WORKED_RESULTS, calculate, results, settle, typeFigures, valueOf, values,
@@ -73,7 +73,7 @@ describe('a browser in German', () => {
   it('reads the comma too for a calculation pressed the moment the page takes input', async () => {
     const context = await session.browser.createBrowserContext();
     try {
-      const page = await context.newPage();
+      const page = await newPage(context);
       const problems = watchProblems(page);
       // The figures go in and the button is pressed in the very task that gives edt1 the focus.
       await page.evaluateOnNewDocument((figures) => {

@@ -5,7 +5,7 @@ import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { describe, it } from 'node:test';
-import { DESKTOP, openPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
+import { DESKTOP, newPage, openPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import { WORKED_RESULTS, calculate, results, settle, typeFigures } from './lib/calculator.mjs';
 import { PAGE, WEB_DIR } from './lib/paths.mjs';
@@ -86,7 +86,7 @@ describe('install and offline', () => {
     const context = await session.browser.createBrowserContext();
     const problems = [];
     try {
-      let page = await context.newPage();
+      let page = await newPage(context);
       problems.push(watchProblems(page));
       await page.goto(url);
       await waitReady(page);
@@ -105,7 +105,7 @@ describe('install and offline', () => {
         });
       });
       await page.close();
-      page = await context.newPage();
+      page = await newPage(context);
       problems.push(watchProblems(page));
       await page.setViewport(DESKTOP);
       await page.goto(url);

@@ -2,19 +2,25 @@
 // script, inline ones included.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { openPage, withPage } from './lib/browser.mjs';
+import { DEADLINE_MS, openPage, withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 
-// Adds a script to the page and resolves to the directive that refused it, or to whether it ran.
+// Adds a script to the page and resolves to the directive that refused it, to 'ran' once it has
+// run, or to 'nothing happened' when neither came within the deadline.
 function injectScript(page, attributes) {
-  return page.evaluate((given) => new Promise((resolve) => {
+  return page.evaluate((given, deadline) => new Promise((resolve) => {
     document.addEventListener('securitypolicyviolation', (event) => resolve(event.effectiveDirective), { once: true });
     const script = document.createElement('script');
-    if (given.src) script.src = given.src;
-    else script.textContent = 'window.injectedScriptRan = true';
+    if (given.src) {
+      script.src = given.src;
+      script.addEventListener('load', () => resolve('ran'));
+    } else {
+      script.textContent = 'window.injectedScriptRan = true';
+    }
     document.head.append(script);
-    setTimeout(() => resolve(window.injectedScriptRan ? 'ran' : 'nothing happened'), 2000);
-  }), attributes);
+    if (window.injectedScriptRan) resolve('ran');  // an inline script runs as it is added
+    setTimeout(() => resolve('nothing happened'), deadline);
+  }), attributes, DEADLINE_MS);
 }
 
 describe('the page\'s own files', () => {

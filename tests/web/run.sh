@@ -9,4 +9,13 @@ web="${HARNVEL_WEB_DIR:-$here/../../build/web}"
 cd "$here"
 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error
 rm -rf "$web/screenshots"
-node --test ./*.test.mjs
+# One file at a time, each stopped after the time limit every CTest test has, so that a file that
+# hangs is named and the rest still run.
+failed=()
+for file in ./*.test.mjs; do
+    timeout --kill-after=10 540 node --test "$file" || failed+=("$file (exit $?)")
+done
+if ((${#failed[@]})); then
+    echo "page test files that failed (exit 124: out of time): ${failed[*]}" >&2
+    exit 1
+fi

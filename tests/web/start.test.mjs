@@ -2,7 +2,7 @@
 // a face that cannot be had leaves its text to the system's faces.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { DESKTOP, waitReady, watchProblems } from './lib/browser.mjs';
+import { DESKTOP, newPage, waitReady, watchProblems } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import { WORKED_RESULTS, calculate, results, settle, typeFigures } from './lib/calculator.mjs';
 
@@ -22,7 +22,7 @@ describe('the start', () => {
   it('shows only the picture and gives no focus while a face is on its way, then the whole window', async () => {
     const context = await session.browser.createBrowserContext();
     try {
-      const page = await context.newPage();
+      const page = await newPage(context);
       await page.setViewport(DESKTOP);
       const problems = watchProblems(page);
       // The server's answers for the faces are held back until the test lets them go.
@@ -37,9 +37,21 @@ describe('the start', () => {
         }
         await request.continue();
       });
+      // The core is compiled as the document finishes loading: wait until it is ready, so that
+      // only the held faces keep the page from taking input.
+      await page.evaluateOnNewDocument(() => {
+        let factory;
+        Object.defineProperty(window, 'HarnvelCore', {
+          configurable: true,
+          get: () => factory && ((...args) => factory(...args).then((core) => {
+            window.coreReady = true;
+            return core;
+          })),
+          set: (value) => { factory = value; },
+        });
+      });
       await page.goto(session.url(), { waitUntil: 'domcontentloaded' });
-      // The core is compiled as the document finishes loading; give it time to be ready too.
-      await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+      await page.waitForFunction(() => window.coreReady === true);
       assert.ok(heldFaces > 0, 'the page asked for no face');
       const waiting = await state(page);
       assert.deepEqual({ focus: waiting.focus, ready: waiting.ready, picture: waiting.picture,
@@ -61,7 +73,7 @@ describe('the start', () => {
   it('takes input and calculates in the system\'s faces when a face cannot be had', async () => {
     const context = await session.browser.createBrowserContext();
     try {
-      const page = await context.newPage();
+      const page = await newPage(context);
       await page.setViewport(DESKTOP);
       await page.setRequestInterception(true);
       page.on('request', (request) => {

@@ -23,7 +23,7 @@ ProgramRun::~ProgramRun()
 {
     if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(process_.hProcess, 255);
-        WaitForSingleObject(process_.hProcess, 5000);
+        WaitForSingleObject(process_.hProcess, static_cast<DWORD>(kDeadline.count()));
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
@@ -43,7 +43,7 @@ HWND ProgramRun::WaitForWindow(const std::wstring& caption) const
 
 std::optional<DWORD> ProgramRun::WaitForExit() const
 {
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(kDeadline.count())) != WAIT_OBJECT_0)
         return std::nullopt;
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);

@@ -25,7 +25,7 @@ stop_all() {
     [[ -z "$program_pid" ]] || kill -- "-$program_pid" 2>/dev/null || true
     [[ -z "$program_pid" ]] || wait "$program_pid" 2>/dev/null || true
     # Wine's server for the prefix ends by itself a few seconds after its last program.
-    WINEPREFIX="$prefix" timeout 30 wineserver -w 2>/dev/null || true
+    WINEPREFIX="$prefix" timeout "$WAIT_SECONDS" wineserver -w 2>/dev/null || true
     [[ -z "$openbox_pid" ]] || { kill "$openbox_pid" 2>/dev/null || true; wait "$openbox_pid" 2>/dev/null || true; }
     [[ -z "$xvfb_pid" ]] || { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
     rm -rf "$scratch"
@@ -33,15 +33,6 @@ stop_all() {
 trap stop_all EXIT
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
-# Asks again every tenth of a second for up to $2 seconds (10 by default) until the command succeeds.
-wait_until() {
-    local command="$1" seconds="${2:-10}"
-    for _ in $(seq $((seconds * 10))); do
-        eval "$command" && return 0
-        sleep 0.1
-    done
-    eval "$command"
-}
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
@@ -64,13 +55,16 @@ same_window() { [[ -n "$1" && -n "$2" ]] && (($1 == $2)); }
 probe() { WINEPREFIX="$prefix" WINEDEBUG=-all wine "$probe" "$@" 2>/dev/null | tr -d '\r'; }
 screenshot() { import -window root "$artefacts/$1.png"; }
 
+# The prefix run-under-wine.sh picks on a display with a window manager, made before the program
+# starts so that the wait for its window is only the program's start.
+"$here/../../scripts/wine-prefix.sh" "$prefix"
+
 # Its own process group, so that a failing test can end the wrapper and Wine's process below it.
 setsid "$here/../win32/run-under-wine.sh" "$harnvel" </dev/null >"$artefacts/program.log" 2>&1 &
 program_pid=$!
 
-# The first start in a new prefix makes it first.
 window=
-wait_until 'window="$(client_named "$caption")"; [[ -n "$window" ]]' 180 ||
+wait_until 'window="$(client_named "$caption")"; [[ -n "$window" ]]' ||
     fail "the window is not in _NET_CLIENT_LIST"
 echo "managed: window $window in _NET_CLIENT_LIST"
 state="$(xprop -id "$window" _NET_WM_STATE)"
@@ -108,7 +102,7 @@ screenshot openbox_restored
 xdotool key alt+F4
 status=0
 # Ended, it stays a zombie until waited for.
-wait_until '! ps -o stat= -p "$program_pid" | grep -qv Z' 20 || fail "Alt+F4 did not end the program"
+wait_until '! ps -o stat= -p "$program_pid" | grep -qv Z' || fail "Alt+F4 did not end the program"
 wait "$program_pid" || status=$?
 program_pid=
 ((status == 0)) || fail "exit code $status after Alt+F4"

@@ -1,12 +1,13 @@
 #include "wait_until.hpp"
 
+#include <chrono>
 #include <thread>
 
 namespace e2e {
 
-bool WaitUntil(const std::function<bool()>& probe, std::chrono::milliseconds limit)
+bool WaitUntil(const std::function<bool()>& probe)
 {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
     while (!probe()) {
         if (std::chrono::steady_clock::now() > deadline)
             return probe();

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/win32_deadline.hpp"
+
 namespace {
 
 BOOL CALLBACK FindDialog(HWND window, LPARAM lParam)
@@ -102,16 +104,26 @@ std::future<DialogView> WatchForDialog(DWORD thread, WPARAM key)
 {
     return std::async(std::launch::async, [thread, key] {
         using namespace std::chrono;
-        const auto deadline = steady_clock::now() + seconds(10);
+        const auto waitUntil = [](const auto& done) {
+            for (const auto deadline = steady_clock::now() + kDeadline; !done(); std::this_thread::sleep_for(milliseconds(20)))
+                if (steady_clock::now() > deadline)
+                    return false;
+            return true;
+        };
         HWND dialog = nullptr;
-        while (!dialog && steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(milliseconds(20));
-            EnumThreadWindows(thread, FindDialog, reinterpret_cast<LPARAM>(&dialog));
-        }
-        if (!dialog)
+        if (!waitUntil([&] {
+                EnumThreadWindows(thread, FindDialog, reinterpret_cast<LPARAM>(&dialog));
+                return dialog != nullptr;
+            }))
             return DialogView{};
-        // Let the dialog finish opening (placement, focus) before reading it.
-        std::this_thread::sleep_for(milliseconds(200));
+        // The dialog has finished opening once the focus is on it or one of its controls; read
+        // it then (or after the deadline, as it is, for the test's checks to show what is wrong).
+        waitUntil([&] {
+            GUITHREADINFO gui{};
+            gui.cbSize = sizeof gui;
+            return GetGUIThreadInfo(thread, &gui) && gui.hwndFocus &&
+                   (gui.hwndFocus == dialog || IsChild(dialog, gui.hwndFocus));
+        });
         DialogView view = ReadDialog(dialog, thread);
         HWND target = view.focus ? view.focus : dialog;
         PostMessageW(target, WM_KEYDOWN, key, 1);

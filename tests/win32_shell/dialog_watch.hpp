@@ -41,5 +41,5 @@ DialogView ReadDialog(HWND dialog, DWORD thread);
 
 // Waits on another thread for a dialog of `thread` to open, reads it, then posts `key` to its
 // focused control as a user's key press would come. The future holds the view, or an empty
-// one when no dialog opened within ten seconds.
+// one when no dialog opened within the deadline.
 std::future<DialogView> WatchForDialog(DWORD thread, WPARAM key);

@@ -12,6 +12,7 @@
 
 #include "dialog_watch.hpp"
 #include "program_paths.hpp"
+#include "tests/win32_deadline.hpp"
 
 namespace {
 
@@ -61,10 +62,10 @@ public:
     }
 
     // The first shown top-level window whose class is `className` (any, when empty), waiting
-    // up to twenty seconds for it.
+    // up to the deadline for it.
     HWND WaitForWindow(const std::wstring& className) const
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + kDeadline;
         while (std::chrono::steady_clock::now() < deadline) {
             for (HWND window : Windows()) {
                 wchar_t name[64]{};
@@ -77,10 +78,10 @@ public:
         return nullptr;
     }
 
-    // The exit code, or -1 when the process is still running after twenty seconds.
+    // The exit code, or -1 when the process is still running at the deadline.
     long WaitForExit() const
     {
-        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0)
+        if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(kDeadline.count())) != WAIT_OBJECT_0)
             return -1;
         DWORD code = 0;
         GetExitCodeProcess(process_.hProcess, &code);

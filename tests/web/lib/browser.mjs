@@ -37,6 +37,17 @@ export async function launchBrowser({ acceptLang = 'en-US' } = {}) {
   return browser;
 }
 
+// How long any wait for a state of the page (ready, a dialog, a worker) or a navigation lasts
+// before the test fails: generous, so that a busy machine gives the same answer as a quiet one.
+export const DEADLINE_MS = 60_000;
+
+// A new tab whose waits and navigations all give up after DEADLINE_MS.
+export async function newPage(context) {
+  const page = await context.newPage();
+  page.setDefaultTimeout(DEADLINE_MS);
+  return page;
+}
+
 export const DESKTOP = { width: 1024, height: 640 };
 export const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
@@ -45,7 +56,7 @@ export const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: 
 // Returns { page, context, problems, requests } with the address of every request the page made.
 export async function openPage(browser, url, { viewport = DESKTOP, ready = true } = {}) {
   const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+  const page = await newPage(context);
   await page.setViewport(viewport);
   const problems = watchProblems(page);
   const requests = [];
@@ -77,7 +88,7 @@ export function watchProblems(page) {
 }
 
 export async function waitReady(page) {
-  await page.waitForFunction(() => document.activeElement?.id === 'edt1', { timeout: 15000 });
+  await page.waitForFunction(() => document.activeElement?.id === 'edt1');
 }
 
 // Runs fn(page, opened) on a fresh page and fails when the page reported any problem.
@@ -85,8 +96,9 @@ export async function withPage(browser, url, options, fn) {
   const opened = await openPage(browser, url, options);
   try {
     await fn(opened.page, opened);
-    // Give late errors (a promise rejected after the last step) a moment to arrive.
-    await opened.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 50)));
+    // Lets the page run what it has queued, so that a late error (a promise rejected after the
+    // last step) is reported too.
+    await opened.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
     if (opened.problems.length) throw new Error(`the page reported:\n  ${opened.problems.join('\n  ')}`);
   } finally {
     await opened.context.close();

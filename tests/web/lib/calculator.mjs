@@ -110,12 +110,12 @@ export async function openDialog(page) {
 }
 
 export async function waitForDialog(page) {
-  await page.waitForSelector('dialog[open]', { timeout: 5000 });
+  await page.waitForSelector('dialog[open]');
   return openDialog(page);
 }
 
 export async function waitForNoDialog(page) {
-  await page.waitForFunction(() => !document.querySelector('dialog[open]'), { timeout: 5000 });
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
 // Lets the page handle what is queued and paint once.
