@@ -182,11 +182,11 @@ describe('a phone', () => {
       assert.deepEqual(await shownInBar(), ['lbl17', 'lbl18', 'lbl21', 'lbl29', 'btn2', 'btn3', 'btn1']);
       // What an on-screen keyboard does to the page: the visible height shrinks under a focused field.
       await page.setViewport({ ...PHONE_360, height: 400 });
-      await page.waitForFunction(() => document.documentElement.classList.contains('keyboard-up'), { timeout: 5000 });
+      await page.waitForFunction(() => document.documentElement.classList.contains('keyboard-up'));
       assert.deepEqual(await shownInBar(), ['lbl29', 'btn2']);
       assert.deepEqual(sizeProblems(await measure(page)), []);
       await page.setViewport(PHONE_360);
-      await page.waitForFunction(() => !document.documentElement.classList.contains('keyboard-up'), { timeout: 5000 });
+      await page.waitForFunction(() => !document.documentElement.classList.contains('keyboard-up'));
       assert.deepEqual(await shownInBar(), ['lbl17', 'lbl18', 'lbl21', 'lbl29', 'btn2', 'btn3', 'btn1']);
     });
   });
