@@ -15,7 +15,7 @@ struct PlannerText {
     std::u16string_view text;
 };
 
-inline constexpr std::array<PlannerText, 43> PlannerTexts{{
+inline constexpr std::array<PlannerText, 44> PlannerTexts{{
     {"heading", u"업그레이드 계획"},
     {"f6", u"F6: 창과 계획 사이 이동"},
     {"worth-heading", u"1씩 올렸을 때의 가치"},
@@ -55,6 +55,7 @@ inline constexpr std::array<PlannerText, 43> PlannerTexts{{
     {"load", u"창으로"},
     {"load-b", u"B로"},
     {"delete", u"삭제"},
+    {"name-refused", u"빌드 이름은 40자 이하의 보이는 글자로 지어 주세요."},
     {"saved", u"'{name}' 빌드를 저장했습니다."},
     {"dropped", u"'{name}' 빌드를 저장했습니다. 50개를 넘어 가장 오래된 '{figure}' 빌드를 지웠습니다."},
     {"storage-refused", u"브라우저 저장소를 쓸 수 없어 저장하지 못했습니다. 페이지의 값은 그대로입니다."},

@@ -13,6 +13,7 @@
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
 #include "web/handler_name.hpp"
+#include "web/planner_section.hpp"
 #include "web/program_file.hpp"
 
 namespace {
@@ -236,6 +237,7 @@ void PutPage()
     for (const Control* control : Focusable())
         PutControl(*control);
     Put("</div>\n");
+    web::PutPlannerSection();
     PutDialog("error", true);
     PutDialog("message", false);
     Put("</main>\n</body>\n</html>\n");
