@@ -19,15 +19,14 @@ Difference Between(const std::optional<Shown>& a, const std::optional<Shown>& b,
 
 }  // namespace
 
-Comparison Compare(const Outcome& a, const BuildTexts& b, calc::TFormatSettings settings)
+Comparison Compare(const Outcome& a, const Outcome& b, char16_t separator)
 {
-    const Outcome outcome = Calculate(b, settings);
     Comparison comparison;
-    comparison.error = outcome.error;
+    comparison.error = b.error;
     for (std::size_t i = 0; i < ResultCount; ++i) {
-        const std::optional<Shown>& shown = outcome.results[i];
+        const std::optional<Shown>& shown = b.results[i];
         comparison.b[i] = shown ? shown->text : std::u16string(NoFigure);
-        comparison.differences[i] = Between(a.results[i], shown, settings.DecimalSeparator);
+        comparison.differences[i] = Between(a.results[i], shown, separator);
     }
     const Difference& expected = comparison.differences[Expected];
     comparison.summary = expected.text == NoFigure

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "calc/format_settings.hpp"
 #include "planner/build_texts.hpp"
 #include "planner/outcome.hpp"
 
@@ -18,9 +17,9 @@ struct Difference {
     int better = 0;  // 1 when B's figure is higher, -1 when A's is, 0 otherwise
 };
 
-// Build B calculated as the window would from its start state with B's texts, against the
-// window's last calculation: B's four result texts (NoFigure for one not written), what its
-// failure says (empty on success), the four differences and a one-line summary.
+// Build B, as Calculate gives it for B's texts, against the window's last calculation: B's four
+// result texts (NoFigure for one not written), what its failure says (empty on success), the
+// four differences and a one-line summary.
 struct Comparison {
     std::array<std::u16string, ResultCount> b;
     std::u16string error;
@@ -28,6 +27,6 @@ struct Comparison {
     std::u16string summary;
 };
 
-Comparison Compare(const Outcome& a, const BuildTexts& b, calc::TFormatSettings settings);
+Comparison Compare(const Outcome& a, const Outcome& b, char16_t separator);
 
 }  // namespace planner

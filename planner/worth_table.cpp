@@ -1,6 +1,5 @@
 #include "planner/worth_table.hpp"
 
-#include "planner/outcome.hpp"
 #include "planner/percent_text.hpp"
 #include "planner/planner_texts.hpp"
 #include "planner/raised_text.hpp"
@@ -30,11 +29,11 @@ std::optional<Shown> Raised(const BuildTexts& texts, const Quantity& quantity, c
 
 }  // namespace
 
-WorthTable Worth(const BuildTexts& texts, calc::TFormatSettings settings)
+WorthTable Worth(const BuildTexts& texts, const Outcome& todays, calc::TFormatSettings settings)
 {
     WorthTable table;
     table.rows.fill(EmptyRow());
-    const std::optional<Shown> today = Calculate(texts, settings).results[Expected];
+    const std::optional<Shown>& today = todays.results[Expected];
     if (!today) {
         table.summary = PlannerTextOf("worth-cleared");
         return table;

@@ -6,6 +6,7 @@
 
 #include "calc/format_settings.hpp"
 #include "planner/build_texts.hpp"
+#include "planner/outcome.hpp"
 #include "planner/quantities.hpp"
 
 namespace planner {
@@ -26,9 +27,9 @@ struct WorthTable {
     std::u16string summary;           // one line that says which upgrade is best
 };
 
-// The table for the texts as the window's last calculation left them: when that calculation
-// wrote lbl29, each quantity's raised texts are calculated in turn; otherwise every figure is
-// NoFigure. The core's figures are kept (see Calculate).
-WorthTable Worth(const BuildTexts& texts, calc::TFormatSettings settings);
+// The table for the texts as the window's last calculation left them, given `today`, what
+// Calculate gives for those texts: when it wrote lbl29, each quantity's raised texts are
+// calculated in turn; otherwise every figure is NoFigure. The core's figures are kept.
+WorthTable Worth(const BuildTexts& texts, const Outcome& today, calc::TFormatSettings settings);
 
 }  // namespace planner

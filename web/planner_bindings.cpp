@@ -3,6 +3,7 @@
 // rules, and the planner's texts. Every figure is the core's, with the separator the window uses.
 #include <emscripten/bind.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,6 +21,23 @@ using emscripten::val;
 // The window's last calculation, kept by the planner: the core's own figures are the window's
 // and are never read here.
 planner::Outcome windowCalculation;
+
+// B's last calculation with the texts and separator it had: a calculation of the window's sets
+// the same B against a new A without calculating B again.
+struct BCalculation {
+    planner::BuildTexts texts;
+    char16_t separator;
+    planner::Outcome outcome;
+};
+std::optional<BCalculation> bCalculation;
+
+const planner::Outcome& BOutcome(const planner::BuildTexts& texts)
+{
+    const char16_t separator = calc::ProcessFormatSettings.DecimalSeparator;
+    if (!bCalculation || bCalculation->texts != texts || bCalculation->separator != separator)
+        bCalculation = BCalculation{texts, separator, planner::Calculate(texts, calc::ProcessFormatSettings)};
+    return bCalculation->outcome;
+}
 
 planner::BuildTexts TextsOf(const val& array)
 {
@@ -42,7 +60,7 @@ val WindowCalculated(const val& texts)
 {
     const planner::BuildTexts read = TextsOf(texts);
     windowCalculation = planner::Calculate(read, calc::ProcessFormatSettings);
-    const planner::WorthTable table = planner::Worth(read, calc::ProcessFormatSettings);
+    const planner::WorthTable table = planner::Worth(read, windowCalculation, calc::ProcessFormatSettings);
     val rows = val::array();
     for (const planner::WorthRow& row : table.rows) {
         val shown = val::object();
@@ -61,7 +79,8 @@ val WindowCalculated(const val& texts)
 
 val CompareB(const val& texts)
 {
-    const planner::Comparison comparison = planner::Compare(windowCalculation, TextsOf(texts), calc::ProcessFormatSettings);
+    const planner::Comparison comparison =
+        planner::Compare(windowCalculation, BOutcome(TextsOf(texts)), calc::ProcessFormatSettings.DecimalSeparator);
     val results = val::array();
     for (std::size_t i = 0; i < planner::ResultCount; ++i) {
         val shown = val::object();

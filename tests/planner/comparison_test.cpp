@@ -20,6 +20,12 @@ std::array<std::u16string, 4> DifferenceTexts(const planner::Comparison& compari
     return texts;
 }
 
+// B calculated and set against A, with "." as the separator.
+planner::Comparison CompareB(const planner::Outcome& a, const planner::BuildTexts& b)
+{
+    return planner::Compare(a, planner::Calculate(b, {}), u'.');
+}
+
 class ComparisonTest : public testing::Test {
 protected:
     planner::Outcome a = planner::Calculate(WorkedExample(), {});
@@ -29,7 +35,7 @@ protected:
 // average 5060.6325 → 5259.87 and the expected figure with it (+3.94 %).
 TEST_F(ComparisonTest, ShowsBsResultsAndTheirRiseOverA)
 {
-    const planner::Comparison comparison = planner::Compare(a, With(WorkedExample(), Field::edt1, u"50"), {});
+    const planner::Comparison comparison = CompareB(a, With(WorkedExample(), Field::edt1, u"50"));
     EXPECT_EQ(comparison.b, (std::array<std::u16string, 4>{u"4781", u"5738", u"5259", u"7626"}));
     EXPECT_EQ(comparison.error, u"");
     EXPECT_EQ(DifferenceTexts(comparison), (std::array<std::u16string, 4>{u"+9.09%", u"0%", u"+3.94%", u"+3.94%"}));
@@ -39,7 +45,7 @@ TEST_F(ComparisonTest, ShowsBsResultsAndTheirRiseOverA)
     EXPECT_EQ(comparison.differences[1].mark, u"같음");
     EXPECT_EQ(comparison.summary, u"B의 기대 평균 데미지: A 대비 +3.94%");
 
-    const planner::Comparison lower = planner::Compare(a, With(WorkedExample(), Field::edt9, u"20"), {});
+    const planner::Comparison lower = CompareB(a, With(WorkedExample(), Field::edt9, u"20"));
     EXPECT_EQ(lower.differences[3].better, -1);
     EXPECT_EQ(lower.differences[3].mark, u"A가 높음");
     EXPECT_EQ(lower.differences[3].text.substr(0, 1), u"−");
@@ -48,20 +54,20 @@ TEST_F(ComparisonTest, ShowsBsResultsAndTheirRiseOverA)
 TEST_F(ComparisonTest, NeverRewritesBsTextsAndClampsTheChanceInTheCalculationOnly)
 {
     const planner::BuildTexts b = With(WorkedExample(), Field::edt9, u"150");
-    const planner::Comparison comparison = planner::Compare(a, b, {});
+    const planner::Comparison comparison = CompareB(a, b);
     EXPECT_EQ(b[planner::InputIndex(Field::edt9)], u"150");
     EXPECT_EQ(comparison.b[3], u"12651");
 }
 
 TEST_F(ComparisonTest, SaysWhatBsFailureSaysWithNoFigureForEachResultNotWritten)
 {
-    const planner::Comparison empty = planner::Compare(a, With(WorkedExample(), Field::edt1, u""), {});
+    const planner::Comparison empty = CompareB(a, With(WorkedExample(), Field::edt1, u""));
     EXPECT_EQ(empty.error, u"'' is not a valid floating point value.");  // the error dialog's full stop
     EXPECT_EQ(empty.b, NoFigures);
     EXPECT_EQ(DifferenceTexts(empty), NoFigures);
     EXPECT_EQ(empty.summary, u"B의 기대 평균 데미지를 A와 비교할 수 없습니다.");
 
-    const planner::Comparison chance = planner::Compare(a, With(WorkedExample(), Field::edt9, u"abc"), {});
+    const planner::Comparison chance = CompareB(a, With(WorkedExample(), Field::edt9, u"abc"));
     EXPECT_EQ(chance.error, u"극대화 확률은 0 ~ 100 사이의 숫자만 허용합니다.");
     EXPECT_EQ(chance.b, (std::array<std::u16string, 4>{u"4383", u"5738", u"5060", u"—"}));
     EXPECT_EQ(DifferenceTexts(chance), (std::array<std::u16string, 4>{u"0%", u"0%", u"0%", u"—"}));
@@ -69,15 +75,15 @@ TEST_F(ComparisonTest, SaysWhatBsFailureSaysWithNoFigureForEachResultNotWritten)
     // Every digit field at its largest: the minimum leaves the 64-bit range.
     const planner::BuildTexts largest = {u"99999", u"99999", u"999999", u"99999", u"99999", u"99999",
                                          u"9999",  u"9999",  u"100",    u"99999", u"9999",  u"9999"};
-    EXPECT_EQ(planner::Compare(a, largest, {}).error, u"Invalid floating point operation.");
+    EXPECT_EQ(CompareB(a, largest).error, u"Invalid floating point operation.");
 }
 
 TEST_F(ComparisonTest, HasNoDifferenceWhereAWroteNothingOrNothingAboveZero)
 {
-    EXPECT_EQ(DifferenceTexts(planner::Compare(planner::Outcome{}, WorkedExample(), {})), NoFigures);
+    EXPECT_EQ(DifferenceTexts(CompareB(planner::Outcome{}, WorkedExample())), NoFigures);
     const planner::Outcome zero = planner::Calculate(planner::StartTexts(), {});
     ASSERT_TRUE(zero.results[0].has_value());
-    EXPECT_EQ(DifferenceTexts(planner::Compare(zero, WorkedExample(), {})), NoFigures);
+    EXPECT_EQ(DifferenceTexts(CompareB(zero, WorkedExample())), NoFigures);
 }
 
 }  // namespace

@@ -12,6 +12,12 @@ namespace {
 using calc::Field;
 using planner::NoFigure;
 
+// The table as the page asks for it, right after the window's calculation of the same texts.
+planner::WorthTable WorthOf(const planner::BuildTexts& texts, calc::TFormatSettings settings)
+{
+    return planner::Worth(texts, planner::Calculate(texts, settings), settings);
+}
+
 struct Row {
     std::u16string after;
     std::u16string rise;
@@ -34,7 +40,7 @@ void ExpectRows(const planner::WorthTable& table, const std::array<Row, planner:
 // point (or extra point) adds 1 to both 55 and 72, 127 → 129: 7453.474875, +1.5748 %.
 TEST(WorthTable, OfTheWorkedExample)
 {
-    const planner::WorthTable table = planner::Worth(WorkedExample(), calc::TFormatSettings{});
+    const planner::WorthTable table = WorthOf(WorkedExample(), calc::TFormatSettings{});
     ExpectRows(table, {{
         {u"7453", u"+1.57%", u"31.50"},  // 무기공격력, 46 ~ 53
         {u"7453", u"+1.57%", u"31.50"},  // 추가 피해, 11 ~ 21
@@ -57,7 +63,7 @@ TEST(WorthTable, OfTheWorkedExample)
 TEST(WorthTable, WritesFiguresWithTheSeparatorOfTheSettings)
 {
     const planner::WorthTable table =
-        planner::Worth(With(WorkedExample(), Field::edt9, u"12,5"), calc::TFormatSettings{u','});
+        WorthOf(With(WorkedExample(), Field::edt9, u"12,5"), calc::TFormatSettings{u','});
     // The chance 12.5 → 13.5: × (1 + 0.135 × 1.5) / (1 + 0.125 × 1.5) = 1.2025 / 1.1875.
     EXPECT_EQ(table.rows[4].after, u"6085");
     EXPECT_EQ(table.rows[4].rise, u"+1,26%");
@@ -67,13 +73,13 @@ TEST(WorthTable, WritesFiguresWithTheSeparatorOfTheSettings)
 
 TEST(WorthTable, GivesNothingForACriticalChanceAlreadyAtItsTop)
 {
-    const planner::WorthTable at100 = planner::Worth(With(WorkedExample(), Field::edt9, u"100"), {});
+    const planner::WorthTable at100 = WorthOf(With(WorkedExample(), Field::edt9, u"100"), {});
     EXPECT_EQ(at100.rows[4].after, u"12651");
     EXPECT_EQ(at100.rows[4].rise, u"0%");
     EXPECT_EQ(at100.rows[4].points, u"0.00");
 
     // 99.5 → 100.5, clamped to 100 in the calculation: × 2.5 / 2.4925, +0.3009 %.
-    const planner::WorthTable at99 = planner::Worth(With(WorkedExample(), Field::edt9, u"99.5"), {});
+    const planner::WorthTable at99 = WorthOf(With(WorkedExample(), Field::edt9, u"99.5"), {});
     EXPECT_EQ(at99.rows[4].after, u"12651");
     EXPECT_EQ(at99.rows[4].rise, u"+0.30%");
 }
@@ -89,7 +95,7 @@ TEST(WorthTable, HasNoPointsWhenTheMainStatAddsNothing)
     texts[planner::InputIndex(Field::edt3)] = u"1e21";
     texts[planner::InputIndex(Field::edt6)] = u"100";
     const std::u16string today = planner::Calculate(texts, {}).results[planner::Expected]->text;
-    const planner::WorthTable table = planner::Worth(texts, {});
+    const planner::WorthTable table = WorthOf(texts, {});
     EXPECT_EQ(table.rows[2].after, today);
     EXPECT_EQ(table.rows[2].rise, u"0%");
     EXPECT_EQ(table.rows[2].points, NoFigure);
@@ -106,7 +112,7 @@ TEST(WorthTable, HasNoPointsWhenTheMainStatAddsNothing)
 TEST(WorthTable, IsClearedAfterACalculationThatFails)
 {
     for (const auto& [field, text] : {std::pair{Field::edt9, u"abc"}, std::pair{Field::edt1, u""}}) {
-        const planner::WorthTable table = planner::Worth(With(WorkedExample(), field, text), {});
+        const planner::WorthTable table = WorthOf(With(WorkedExample(), field, text), {});
         for (const planner::WorthRow& row : table.rows) {
             EXPECT_EQ(row.after, NoFigure);
             EXPECT_EQ(row.rise, NoFigure);
@@ -119,7 +125,7 @@ TEST(WorthTable, IsClearedAfterACalculationThatFails)
 
 TEST(WorthTable, HasNoRiseWhenTodaysFigureIsNotAboveZero)
 {
-    const planner::WorthTable table = planner::Worth(planner::StartTexts(), {});
+    const planner::WorthTable table = WorthOf(planner::StartTexts(), {});
     EXPECT_EQ(table.rows[0].after, u"0");  // 1 ~ 1 with a main stat and skill of 0
     EXPECT_EQ(table.rows[0].rise, NoFigure);
     EXPECT_EQ(table.rows[0].points, NoFigure);
@@ -134,7 +140,7 @@ TEST(WorthTable, LeavesTheCoresFiguresAsTheyWere)
     calc::MaxDamage = 2.5;
     calc::AvgDamage = 3.5;
     calc::ProcessFormatSettings = calc::TFormatSettings{u','};
-    planner::Worth(WorkedExample(), calc::TFormatSettings{u'.'});
+    WorthOf(WorkedExample(), calc::TFormatSettings{u'.'});
     EXPECT_EQ(calc::MinDamage, 1.5);
     EXPECT_EQ(calc::MaxDamage, 2.5);
     EXPECT_EQ(calc::AvgDamage, 3.5);
