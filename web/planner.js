@@ -113,6 +113,12 @@
         });
     }
 
+    // The window's script reads a new separator first, as the first listener.
+    window.addEventListener('languagechange', () => {
+        if (core)
+            compareB();
+    });
+
     byId('b-copy').addEventListener('click', () => {
         setTexts(bFields, windowTexts());
         compareB();

@@ -159,6 +159,14 @@ describe('builds kept and shared', () => {
       assert.equal(names.length, 50);
       assert.equal(names[0], 'build 2');
       assert.equal(names.at(-1), 'build 51');
+      // Saved again under the same name, a build is replaced, not added.
+      await typeInto(page, 'edt1', '7');
+      await click(page, '#build-save');
+      await waitForText(page, 'planner-message', "'build 51' 빌드를 저장했습니다.");
+      const again = await stored(page);
+      assert.equal(again.length, 50);
+      assert.deepEqual(again.at(-1), { name: 'build 51', texts: '7,0,0,0,0,0,0,0,0,0,0,0' });
+      assert.equal(again[0].name, 'build 2');
     });
   });
 
