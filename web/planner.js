@@ -52,15 +52,15 @@
     }
 
     // The window's handler runs first, as the first listener; the planner reads the texts as the
-    // calculation left them and works once the window's results are painted.
+    // calculation left them and works once the frame with the window's results is painted.
     byId('btn2').addEventListener('click', () => {
         if (!core)
             return;
         const texts = windowTexts();
-        setTimeout(() => {
+        requestAnimationFrame(() => setTimeout(() => {
             showWorth(core.PlannerWindowCalculated(texts));
             compareB();
-        });
+        }));
     });
 
     // --- build B against the window ---

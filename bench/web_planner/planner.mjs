@@ -1,6 +1,6 @@
 // The planner's two timed paths in the page, measured in the page itself:
-// - the worth table: the planner works in a task of its own once the window's click handler
-//   has run; a task queued just before it in the same click marks its start, and a mutation
+// - the worth table: the planner works in a task of its own once the frame with the window's
+//   results is painted; a task queued just before it in the same way marks its start, and a mutation
 //   observer the moment the table has been written (after the task, with build B compared
 //   too), then the table is laid out;
 // - build B: from the start of a keystroke's input event in B's main-stat field to B's four
@@ -28,8 +28,10 @@ function watch(page, ids, startOn) {
       const before = elements.map((element) => element.textContent);
       const times = {};
       if (on === 'click') {
-        addEventListener('click', () => setTimeout(() => { times.start = performance.now(); }),
-          { capture: true, once: true });
+        // Queued as the planner queues its task, before it: after the next frame.
+        addEventListener('click', () => requestAnimationFrame(() => setTimeout(() => {
+          times.start = performance.now();
+        })), { capture: true, once: true });
       } else {
         addEventListener('input', () => { times.start = performance.now(); }, { capture: true, once: true });
       }
