@@ -1,8 +1,10 @@
 // Prints, as UTF-8, every character the page draws in the window's faces: the captions of the
 // layout's labels and buttons, the starting texts of its fields, and the calculation's one
-// Korean message, which the plain dialog shows, and the planner's texts. The page's cut Hangul face holds these.
+// Korean message, which the plain dialog shows, and the planner's texts and its mark for a
+// figure it cannot give. The page's cut faces hold these.
 #include "calc/calculate_damage.hpp"
 #include "layout/layout_table.hpp"
+#include "planner/percent_text.hpp"
 #include "planner/planner_texts.hpp"
 #include "planner/quantities.hpp"
 #include "res/fonts/character_set.hpp"
@@ -17,6 +19,7 @@ int main()
         fonts::Collect(characters, text.text);
     for (const planner::Quantity& quantity : planner::Quantities)
         fonts::Collect(characters, quantity.caption);
+    fonts::Collect(characters, planner::NoFigure);
     fonts::Print(characters);
     return 0;
 }
