@@ -275,6 +275,8 @@
     Promise.all([coreLoaded, fontsLoaded]).then(([loaded]) => {
         core = loaded;
         window1 = new core.TForm1(page);
+        // The planner shares the core, and starts before the window takes input.
+        document.dispatchEvent(new CustomEvent('harnvelcore', {detail: core}));
         // The frame that paints the window with its fonts.
         requestAnimationFrame(() => {
             tabStops[0].focus();

@@ -19,6 +19,7 @@
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
 #include "web/handler_name.hpp"
+#include "web/planner_section.hpp"
 #include "web/program_file.hpp"
 
 namespace {
@@ -327,6 +328,7 @@ void PutPage()
     Put("<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
     PutForm();
     Put("</div>\n");
+    web::PutPlannerSection();
     PutDialog("error", true);
     PutDialog("message", false);
     Put("</main>\n</body>\n</html>\n");

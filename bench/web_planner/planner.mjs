@@ -1,0 +1,84 @@
+// The planner's two timed paths in the page, measured in the page itself:
+// - the worth table: the planner works in a task of its own once the frame with the window's
+//   results is painted; a task queued just before it in the same way marks its start, and a mutation
+//   observer the moment the table has been written (after the task, with build B compared
+//   too), then the table is laid out;
+// - build B: from the start of a keystroke's input event in B's main-stat field to B's four
+//   results written and laid out. Each keystroke adds or removes a digit, so every result changes.
+// Usage: node planner.mjs WEB_DIR ROUNDS
+import { launchBrowser, openPage } from '../../tests/web/lib/browser.mjs';
+import { calculate, click, typeFigures, typeInto } from '../../tests/web/lib/calculator.mjs';
+import { startServer } from '../../tests/web/lib/static_server.mjs';
+
+const [webDir, rounds] = process.argv.slice(2);
+const WARM_UP = 5;
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const show = (values) => `median ${median(values).toFixed(3)} ms (min ${Math.min(...values).toFixed(3)}, `
+  + `max ${Math.max(...values).toFixed(3)}, ${values.length} rounds)`;
+
+// Resolves window.measured once every element of ids has changed its text after start().
+function watch(page, ids, startOn) {
+  return page.evaluate((watched, on) => {
+    window.measured = new Promise((resolve) => {
+      const elements = watched.map((id) => document.getElementById(id));
+      const before = elements.map((element) => element.textContent);
+      const times = {};
+      if (on === 'click') {
+        // Queued as the planner queues its task, before it: after the next frame.
+        addEventListener('click', () => requestAnimationFrame(() => setTimeout(() => {
+          times.start = performance.now();
+        })), { capture: true, once: true });
+      } else {
+        addEventListener('input', () => { times.start = performance.now(); }, { capture: true, once: true });
+      }
+      const observer = new MutationObserver(() => {
+        if (elements.some((element, i) => element.textContent === before[i])) return;
+        observer.disconnect();
+        times.written = performance.now();
+        for (const element of elements) element.getBoundingClientRect();
+        times.laidOut = performance.now();
+        resolve(times);
+      });
+      for (const element of elements) observer.observe(element, { childList: true, characterData: true, subtree: true });
+    });
+  }, ids, startOn);
+}
+
+const server = await startServer(webDir);
+const browser = await launchBrowser();
+try {
+  const { page, context, problems } = await openPage(browser, `${server.origin}/harnvel.html`,
+    { viewport: { width: 1280, height: 1000 } });
+  await typeFigures(page);
+
+  const worth = [];
+  for (let round = 0; round < Number(rounds) + WARM_UP; round += 1) {
+    await typeInto(page, 'edt3', round % 2 ? '2000' : '2001');
+    await watch(page, ['after-edt1', 'after-edt12'], 'click');
+    await calculate(page);
+    const times = await page.evaluate(() => window.measured);
+    if (round >= WARM_UP) worth.push(times.laidOut - times.start);
+  }
+
+  await click(page, '#b-copy');
+  await page.click('#b-edt3');
+  const keystroke = [];
+  for (let round = 0; round < Number(rounds) + WARM_UP; round += 1) {
+    await page.$eval('#b-edt3', (field) => field.setSelectionRange(field.value.length, field.value.length));
+    await watch(page, ['b-lbl17', 'b-lbl18', 'b-lbl21', 'b-lbl29'], 'input');
+    await page.keyboard.press(round % 2 ? 'Backspace' : 'Digit1');
+    const times = await page.evaluate(() => window.measured);
+    if (round >= WARM_UP) keystroke.push(times.laidOut - times.start);
+  }
+  if (problems.length) throw new Error(problems.join('\n'));
+  await context.close();
+  console.log(`worth table after "계산", its task to the table laid out: ${show(worth)} (target under 1 ms)`);
+  console.log(`build B, a keystroke's input event to its four results laid out: ${show(keystroke)} (target under 1 ms)`);
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace planner {
+
+// Every text the planner shows, in one place: the page writes the fixed ones into its section
+// and hands the rest to its script by key; the font cut takes all of them. "{name}" and
+// "{figure}" stand for what a message quotes.
+struct PlannerText {
+    std::string_view key;
+    std::u16string_view text;
+};
+
+inline constexpr std::array<PlannerText, 44> PlannerTexts{{
+    {"heading", u"업그레이드 계획"},
+    {"f6", u"F6: 창과 계획 사이 이동"},
+    {"worth-heading", u"1씩 올렸을 때의 가치"},
+    {"worth-caption", u"마지막 \"계산\"의 값에서 한 항목을 1 올렸을 때"},
+    {"col-quantity", u"항목"},
+    {"col-after", u"올린 뒤 기대 데미지"},
+    {"col-rise", u"상승"},
+    {"col-points", u"주력스텟 1 대비"},
+    {"best", u"가장 큰 상승"},
+    {"worth-summary", u"가장 큰 상승: {name} {figure}"},
+    {"worth-none", u"올려서 늘어나는 항목이 없습니다."},
+    {"worth-cleared", u"마지막 \"계산\"이 실패해 표를 비웠습니다."},
+    {"worth-waiting", u"\"계산\"을 누르면 표가 채워집니다."},
+    {"b-heading", u"빌드 B와 비교"},
+    {"b-copy", u"현재 값 가져오기"},
+    {"b-to-a", u"B를 현재 값으로"},
+    {"col-b", u"B"},
+    {"col-difference", u"B − A"},
+    {"b-higher", u"B가 높음"},
+    {"a-higher", u"A가 높음"},
+    {"same", u"같음"},
+    {"compare-summary", u"B의 기대 평균 데미지: A 대비 {figure}"},
+    {"compare-none", u"B의 기대 평균 데미지를 A와 비교할 수 없습니다."},
+    {"share-heading", u"공유와 저장"},
+    {"share-link", u"두 빌드를 담은 링크"},
+    {"share-copy", u"링크 복사"},
+    {"share-copied", u"링크를 복사했습니다."},
+    {"share-copy-failed", u"링크를 복사하지 못했습니다. 링크를 길게 눌러 직접 복사하세요."},
+    {"link-opened", u"링크의 빌드를 넣었습니다. A의 결과는 \"계산\"을 누르면 나옵니다."},
+    {"refused-too-long", u"링크를 열지 않았습니다: 2,000자를 넘습니다."},
+    {"refused-form", u"링크를 열지 않았습니다: 형식이 맞지 않습니다."},
+    {"refused-escape", u"링크를 열지 않았습니다: 잘못된 % 표기가 있습니다."},
+    {"refused-text", u"링크를 열지 않았습니다: 필드에 넣을 수 없는 값이 있습니다."},
+    {"build-name", u"빌드 이름"},
+    {"build-save", u"현재 값 저장"},
+    {"builds", u"저장한 빌드"},
+    {"load", u"창으로"},
+    {"load-b", u"B로"},
+    {"delete", u"삭제"},
+    {"name-refused", u"빌드 이름은 40자 이하의 보이는 글자로 지어 주세요."},
+    {"saved", u"'{name}' 빌드를 저장했습니다."},
+    {"dropped", u"'{name}' 빌드를 저장했습니다. 50개를 넘어 가장 오래된 '{figure}' 빌드를 지웠습니다."},
+    {"storage-refused", u"브라우저 저장소를 쓸 수 없어 저장하지 못했습니다. 페이지의 값은 그대로입니다."},
+    {"stored-skipped", u"저장된 빌드 중 읽을 수 없는 {figure}개를 건너뛰었습니다."},
+}};
+
+// The text of a key; the key must be one of the table's.
+constexpr std::u16string_view PlannerTextOf(std::string_view key)
+{
+    for (const PlannerText& entry : PlannerTexts)
+        if (entry.key == key)
+            return entry.text;
+    return {};
+}
+
+// A message with what it quotes put in place of "{name}" and "{figure}".
+inline std::u16string Filled(std::u16string_view pattern, std::u16string_view name, std::u16string_view figure)
+{
+    std::u16string text(pattern);
+    for (const auto& [key, value] : {std::pair{std::u16string_view(u"{name}"), name},
+                                     std::pair{std::u16string_view(u"{figure}"), figure}})
+        if (const std::size_t at = text.find(key); at != std::u16string::npos)
+            text.replace(at, key.size(), value);
+    return text;
+}
+
+}  // namespace planner

@@ -1,0 +1,335 @@
+'use strict';
+// The planner beside the window: what one more point of each quantity is worth after each
+// "계산", build B against the window, both builds as a link, and builds kept in the browser.
+// Every figure, every rule and every text comes from the WebAssembly core, which the window's
+// script shares once it has it. Text from a link, from storage or typed by the player reaches
+// the page only as a field's value, a text node or an attribute value.
+(() => {
+    const byId = (id) => document.getElementById(id);
+    const planner = byId('planner');
+    const form = byId('form');
+    const INPUTS = Array.from({length: 12}, (_, i) => `edt${i + 1}`);
+    const RESULTS = ['lbl17', 'lbl18', 'lbl21', 'lbl29'];
+    const worthRows = Array.from(byId('worth').tBodies[0].rows);
+    const bFields = INPUTS.map((id) => byId(`b-${id}`));
+    const link = byId('share-link');
+    const STORE = 'harnvel.builds.v1';
+    const KEPT_BUILDS = 50;
+
+    let core = null;
+
+    const text = (key) => core.PlannerText(key);
+    // A message with what it quotes in place; a function keeps "$" in a name as it is.
+    const filled = (key, name, figure = '') => text(key).replace('{name}', () => name)
+        .replace('{figure}', () => String(figure));
+    const windowTexts = () => INPUTS.map((id) => byId(id).value);
+    const bTexts = () => bFields.map((field) => field.value);
+    const setTexts = (fields, texts) => fields.forEach((field, i) => { field.value = texts[i]; });
+    const windowFields = () => INPUTS.map((id) => byId(id));
+    // A live region announces a change only.
+    const show = (element, shown) => {
+        if (element.textContent !== shown)
+            element.textContent = shown;
+    };
+    const say = (message) => show(byId('planner-message'), message);
+
+    // --- the worth of one more point, after each of the window's calculations ---
+
+    function showWorth(table) {
+        const top = Math.max(0, ...table.rows.map((row) => row.percent ?? 0));
+        worthRows.forEach((tr, i) => {
+            const name = tr.id.slice('worth-'.length);
+            const row = table.rows[i];
+            byId(`after-${name}`).textContent = row.after;
+            byId(`rise-${name}`).textContent = row.rise;
+            byId(`points-${name}`).textContent = row.points;
+            byId(`bar-${name}`).style.width = top > 0 && row.percent > 0 ? `${(row.percent / top) * 100}%` : '0';
+            const best = i === table.best;
+            tr.classList.toggle('best', best);
+            byId(`best-${name}`).textContent = best ? ` ${text('best')}` : '';
+        });
+        show(byId('worth-summary'), table.summary);
+    }
+
+    // The window's handler runs first, as the first listener; the planner reads the texts as the
+    // calculation left them and works once the frame with the window's results is painted.
+    byId('btn2').addEventListener('click', () => {
+        if (!core)
+            return;
+        const texts = windowTexts();
+        requestAnimationFrame(() => setTimeout(() => {
+            showWorth(core.PlannerWindowCalculated(texts));
+            compareB();
+        }));
+    });
+
+    // --- build B against the window ---
+
+    function compareB() {
+        const comparison = core.PlannerCompareB(bTexts());
+        comparison.results.forEach((result, i) => {
+            const id = RESULTS[i];
+            byId(`b-${id}`).textContent = result.b;
+            byId(`d-${id}`).textContent = result.difference;
+            const mark = byId(`mark-${id}`);
+            mark.textContent = result.mark ? ` ${result.mark}` : '';
+            mark.parentElement.dataset.better = result.better > 0 ? 'b' : result.better < 0 ? 'a' : '';
+        });
+        byId('b-error').textContent = comparison.error;
+        show(byId('compare-summary'), comparison.summary);
+    }
+
+    // The window's keys: typed non-digits are refused where the window refuses them, and a
+    // field entered selects its whole text.
+    const hasNonDigit = (typed) => /[^0-9]/.test(typed);
+    for (const field of [...bFields]) {
+        const digitsOnly = field.hasAttribute('data-digits');
+        field.addEventListener('beforeinput', (event) => {
+            if (digitsOnly && ['insertText', 'insertReplacementText'].includes(event.inputType) &&
+                event.data !== null && hasNonDigit(event.data))
+                event.preventDefault();
+        });
+        let beforeComposition = null;
+        field.addEventListener('compositionstart', () => {
+            beforeComposition = [field.value, field.selectionStart, field.selectionEnd];
+        });
+        field.addEventListener('compositionend', (event) => {
+            if (digitsOnly && beforeComposition && hasNonDigit(event.data || '')) {
+                const [value, start, end] = beforeComposition;
+                field.value = value;
+                field.setSelectionRange(start, end);
+                compareB();
+            }
+            beforeComposition = null;
+        });
+        field.addEventListener('focus', () => field.select());
+        field.addEventListener('click', (event) => {
+            if (event.detail === 0 || event.detail % 2 === 1)
+                setTimeout(() => field.select());
+        });
+        field.addEventListener('input', () => {
+            if (core)
+                compareB();
+        });
+    }
+
+    // The window's script reads a new separator first, as the first listener.
+    window.addEventListener('languagechange', () => {
+        if (core)
+            compareB();
+    });
+
+    byId('b-copy').addEventListener('click', () => {
+        setTexts(bFields, windowTexts());
+        compareB();
+    });
+    byId('b-to-a').addEventListener('click', () => setTexts(windowFields(), bTexts()));
+
+    // --- moving between the window and the planner ---
+
+    const focusable = () => Array.from(planner.querySelectorAll('input, button, a[href]'))
+        .filter((element) => !element.disabled && element.getClientRects().length > 0);
+    let inWindow = null;
+    let inPlanner = null;
+    form.addEventListener('focusin', (event) => { inWindow = event.target; });
+    planner.addEventListener('focusin', (event) => { inPlanner = event.target; });
+
+    // F6 moves between the two panes, to where the focus was in each.
+    document.addEventListener('keydown', (event) => {
+        if (event.key !== 'F6' || event.ctrlKey || event.altKey || event.metaKey || !core ||
+            document.querySelector('dialog[open]'))
+            return;
+        event.preventDefault();
+        if (planner.contains(document.activeElement))
+            (inWindow?.isConnected ? inWindow : byId('edt1')).focus();
+        else
+            (inPlanner?.isConnected && planner.contains(inPlanner) ? inPlanner : focusable()[0]).focus();
+    });
+
+    // Tab goes round the planner's own controls, as it goes round the window's.
+    planner.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey)
+            return;
+        const stops = focusable();
+        const at = stops.indexOf(document.activeElement);
+        if (at < 0)
+            return;
+        event.preventDefault();
+        stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+    });
+
+    // --- the link of both builds ---
+
+    const pageAddress = () => location.href.split('#')[0];
+    function updateLink() {
+        if (core)
+            link.href = `${pageAddress()}#${core.PlannerLinkFragment(windowTexts(), bTexts())}`;
+    }
+    // After every handler of the window's and the planner's that may change a text.
+    document.addEventListener('input', updateLink);
+    document.addEventListener('click', updateLink);
+
+    byId('share-copy').addEventListener('click', () => {
+        updateLink();
+        Promise.resolve().then(() => navigator.clipboard.writeText(link.href))
+            .then(() => say(text('share-copied')), () => say(text('share-copy-failed')));
+    });
+
+    // A link fills both builds and leaves the address, so that a reload keeps later edits; any
+    // other fragment is refused whole and changes nothing.
+    function openLink() {
+        const fragment = location.hash.slice(1);
+        if (!fragment)
+            return;
+        const read = core.PlannerReadLink(fragment);
+        if (read.refused) {
+            say(text(read.refused));
+            return;
+        }
+        setTexts(windowFields(), read.a);
+        setTexts(bFields, read.b);
+        history.replaceState(history.state, '', pageAddress());
+        compareB();
+        updateLink();
+        say(text('link-opened'));
+    }
+    window.addEventListener('hashchange', () => {
+        if (core)
+            openLink();
+    });
+
+    // --- builds kept in the browser ---
+
+    const builds = new Map();  // name → twelve texts, oldest first
+
+    function storage() {
+        try {
+            return window.localStorage;
+        } catch {
+            return null;  // refused, as in some private windows
+        }
+    }
+
+    // What another page of this origin or an older version wrote is read by the link's rules.
+    function readKept() {
+        let stored = null;
+        try {
+            stored = storage()?.getItem(STORE) ?? null;
+        } catch {
+            stored = null;
+        }
+        if (stored === null)
+            return;
+        let list = null;
+        try {
+            list = JSON.parse(stored);
+        } catch {
+            list = null;
+        }
+        const entries = Array.isArray(list) ? list : [];
+        let skipped = Array.isArray(list) ? 0 : 1;
+        for (const entry of entries) {
+            const texts = entry && typeof entry.name === 'string' && typeof entry.texts === 'string' &&
+                core.PlannerIsBuildName(entry.name) ? core.PlannerReadTextList(entry.texts) : null;
+            if (!texts) {
+                skipped += 1;
+                continue;
+            }
+            builds.delete(entry.name);
+            builds.set(entry.name, texts);
+        }
+        while (builds.size > KEPT_BUILDS)
+            builds.delete(builds.keys().next().value);
+        if (skipped)
+            say(filled('stored-skipped', '', skipped));
+    }
+
+    function writeKept() {
+        try {
+            const list = Array.from(builds, ([name, texts]) => ({name, texts: core.PlannerTextList(texts)}));
+            storage().setItem(STORE, JSON.stringify(list));
+            return true;
+        } catch {
+            return false;
+        }
+    }
+
+    function keptButton(kind, name, labelId, act) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = `planner-button ${kind}`;
+        button.textContent = text(kind);
+        button.setAttribute('aria-describedby', labelId);
+        button.addEventListener('click', () => act(name));
+        return button;
+    }
+
+    function showKept() {
+        const list = byId('builds');
+        const items = Array.from(builds.keys()).reverse().map((name, i) => {
+            const item = document.createElement('li');
+            item.dataset.build = name;
+            const title = document.createElement('span');
+            title.className = 'build-title';
+            title.id = `build-${i}`;
+            title.textContent = name;
+            item.append(title,
+                keptButton('load', name, title.id, (chosen) => setTexts(windowFields(), builds.get(chosen))),
+                keptButton('load-b', name, title.id, (chosen) => {
+                    setTexts(bFields, builds.get(chosen));
+                    compareB();
+                }),
+                keptButton('delete', name, title.id, forget));
+            return item;
+        });
+        list.replaceChildren(...items);
+    }
+
+    function forget(name) {
+        builds.delete(name);
+        showKept();
+        byId('build-name').focus();
+        if (!writeKept())
+            say(text('storage-refused'));
+    }
+
+    const twoDigits = (n) => String(n).padStart(2, '0');
+    function now() {
+        const d = new Date();
+        return `${d.getFullYear()}-${twoDigits(d.getMonth() + 1)}-${twoDigits(d.getDate())} ` +
+            `${twoDigits(d.getHours())}:${twoDigits(d.getMinutes())}:${twoDigits(d.getSeconds())}`;
+    }
+
+    byId('build-save').addEventListener('click', () => {
+        if (!core)
+            return;
+        const name = byId('build-name').value.trim() || now();
+        if (!core.PlannerIsBuildName(name)) {
+            say(text('name-refused'));
+            return;
+        }
+        builds.delete(name);
+        builds.set(name, windowTexts());
+        let dropped = null;
+        if (builds.size > KEPT_BUILDS) {
+            dropped = builds.keys().next().value;
+            builds.delete(dropped);
+        }
+        showKept();
+        if (!writeKept())
+            say(text('storage-refused'));
+        else
+            say(dropped === null ? filled('saved', name) : filled('dropped', name, dropped));
+    });
+
+    // --- start ---
+
+    document.addEventListener('harnvelcore', (event) => {
+        core = event.detail;
+        readKept();
+        showKept();
+        openLink();
+        compareB();
+        updateLink();
+    }, {once: true});
+})();
