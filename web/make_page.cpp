@@ -349,7 +349,8 @@ void PutStyles()
     for (const WebFace& face : WebFaces)
         Put(".primer-" + std::string(face.name) + "{font-family:\"" + std::string(face.family) +
             "\";font-weight:" + std::to_string(face.weight) + "}\n");
-    Put("#form{width:" + Px(layout::Window.clientWidth) + ";height:" + Px(layout::Window.clientHeight) +
+    Put("#form{--window-height:" + Px(layout::Window.clientHeight) + ";width:" + Px(layout::Window.clientWidth) +
+        ";height:" + Px(layout::Window.clientHeight) +
         ";background:" + Css(layout::Window.color) + ";font-size:" + Px(-layout::Window.font.height) + "}\n");
     for (const Control& control : layout::Controls) {
         Put("#" + Name(control.name) + "{left:" + Px(control.left) + ";top:" + Px(control.top) + ";");

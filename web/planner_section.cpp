@@ -81,8 +81,8 @@ void PutWorth()
         Put("<tr id=\"worth-" + n + "\"><th scope=\"row\">" + Markup(quantity.caption) + "<span id=\"best-" + n +
             "\" class=\"best-mark\"></span></th><td id=\"after-" + n + "\" class=\"figure\">" + Dash +
             "</td><td class=\"rise\"><span id=\"rise-" + n + "\" class=\"figure\">" + Dash +
-            "</span><span class=\"bar-track\" aria-hidden=\"true\"><span id=\"bar-" + n +
-            "\" class=\"bar\"></span></span></td><td id=\"points-" + n + "\" class=\"figure\">" + Dash + "</td></tr>\n");
+            "</span><span class=\"rise-track\" aria-hidden=\"true\"><span id=\"bar-" + n +
+            "\" class=\"rise-bar\"></span></span></td><td id=\"points-" + n + "\" class=\"figure\">" + Dash + "</td></tr>\n");
     }
     Put("</tbody>\n</table>\n<p id=\"worth-summary\" class=\"summary\" role=\"status\" aria-live=\"polite\">" +
         Text("worth-waiting") + "</p>\n</section>\n");

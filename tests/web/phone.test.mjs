@@ -96,7 +96,7 @@ describe('a phone', () => {
 
   it('moves with Enter to the next field, its text selected, and from the last to "계산", each clear of the bar', async () => {
     await withPage(session.browser, session.url(), { viewport: PHONES[0] }, async (page) => {
-      const hints = await page.$$eval('input', (fields) => fields.map((field) => field.enterKeyHint));
+      const hints = await page.$$eval('#form input', (fields) => fields.map((field) => field.enterKeyHint));
       assert.deepEqual(hints, Array(FIELD_IDS.length).fill('next'));
       for (const [index, id] of TAB_ORDER.entries()) {
         if (index) await page.keyboard.press('Enter');
@@ -211,9 +211,14 @@ describe('a wide screen', () => {
         const { x, y, width, height } = document.getElementById(id).getBoundingClientRect();
         return [id, [x, y, width, height]];
       })), Object.keys(PLACES));
-      // Centred on the screen, every control at its place.
-      const left = (screen.width - 758) / 2;
-      const top = (screen.height - 476) / 2;
+      // As high on the screen as a window centred on it, wholly on it beside the planner, every
+      // control at its place in it.
+      const [left, top] = await page.$eval('#form', (form) => {
+        const { x, y } = form.getBoundingClientRect();
+        return [x, y];
+      });
+      assert.equal(top, (screen.height - 476) / 2);
+      assert.ok(left >= 0 && left + 758 <= screen.width, `the window's left edge at ${left}`);
       for (const [id, [x, y, width, height]] of Object.entries(PLACES)) {
         assert.deepEqual(boxes[id].map((value) => Math.round(value * 2) / 2), [left + x, top + y, width, height], id);
       }
