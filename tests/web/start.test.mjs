@@ -43,7 +43,8 @@ describe('the start', () => {
         let factory;
         Object.defineProperty(window, 'HarnvelCore', {
           configurable: true,
-          get: () => factory && ((...args) => factory(...args).then((core) => {
+          // The factory gives the core itself when it compiles at once, a promise of it otherwise.
+          get: () => factory && ((...args) => Promise.resolve(factory(...args)).then((core) => {
             window.coreReady = true;
             return core;
           })),
