@@ -23,12 +23,14 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        const QMargins frame = FrameMarginsAhead(*this);
-        const QRect workArea = screen_->availableGeometry();
-        const QSize outer = size().grownBy(frame);
-        const rules::Point outerAt = rules::WorkAreaCenter({workArea.left(), workArea.top(), workArea.width(), workArea.height()},
-                                                           outer.width(), outer.height());
-        setGeometry(QRect(QPoint(outerAt.x + frame.left(), outerAt.y + frame.top()), size()));
+        const auto place = [this](const QMargins& frame) {
+            const QRect workArea = screen_->availableGeometry();
+            const QSize outer = size().grownBy(frame);
+            const rules::Point outerAt = rules::WorkAreaCenter(
+                {workArea.left(), workArea.top(), workArea.width(), workArea.height()}, outer.width(), outer.height());
+            setGeometry(QRect(QPoint(outerAt.x + frame.left(), outerAt.y + frame.top()), size()));
+        };
+        place(FrameMarginsAhead(*this, place));
     }
 
 private:

@@ -1,6 +1,9 @@
 #include "qt/window/frame_extents.hpp"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QObject>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -9,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -48,9 +53,64 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
     return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
+// The frame the window manager has set on the window, once it has; left, right, top and
+// bottom in device pixels on the wire.
+std::optional<QMargins> FrameOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents, qreal ratio)
+{
+    const std::vector<uint32_t> frame = Values(connection, window, extents, XCB_ATOM_CARDINAL);
+    if (frame.size() != 4)
+        return std::nullopt;
+    const auto pixels = [ratio](uint32_t device) { return static_cast<int>(std::lround(device / ratio)); };
+    return QMargins(pixels(frame[0]), pixels(frame[2]), pixels(frame[1]), pixels(frame[3]));
+}
+
+// Waits for the window manager's answer that came too late for the first placement: the
+// property's change is an X event like any other, whenever it comes. Lives as long as the
+// window, or until the answer has been handed on.
+class LateFrameAnswer : public QObject, public QAbstractNativeEventFilter {
+public:
+    LateFrameAnswer(QWidget& window, xcb_connection_t* connection, xcb_window_t id, xcb_atom_t extents,
+                    std::function<void(const QMargins&)> late)
+        : QObject(&window), window_(window), connection_(connection), id_(id), extents_(extents),
+          late_(std::move(late))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    ~LateFrameAnswer() override { qGuiApp->removeNativeEventFilter(this); }
+    LateFrameAnswer(const LateFrameAnswer&) = delete;
+    LateFrameAnswer& operator=(const LateFrameAnswer&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (answered_ || eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (notify->window != id_ || notify->atom != extents_)
+            return false;
+        const qreal ratio = window_.windowHandle() ? window_.windowHandle()->devicePixelRatio() : 1.0;
+        if (const std::optional<QMargins> frame = FrameOf(connection_, id_, extents_, ratio)) {
+            answered_ = true;
+            late_(*frame);
+            deleteLater();
+        }
+        return false;  // Qt reads the frame from the same event
+    }
+
+private:
+    QWidget& window_;
+    xcb_connection_t* connection_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    std::function<void(const QMargins&)> late_;
+    bool answered_ = false;
+};
+
 }  // namespace
 
-QMargins FrameMarginsAhead(QWidget& window)
+QMargins FrameMarginsAhead(QWidget& window, std::function<void(const QMargins&)> late)
 {
     QWindow* handle = window.windowHandle();
     const QMargins known = handle ? handle->frameMargins() : QMargins();
@@ -75,17 +135,13 @@ QMargins FrameMarginsAhead(QWidget& window)
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 
-    // Left, right, top, bottom in device pixels.
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
     while (std::chrono::steady_clock::now() < deadline) {
-        const std::vector<uint32_t> frame = Values(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (frame.size() == 4) {
-            const qreal ratio = handle->devicePixelRatio();
-            const auto pixels = [ratio](uint32_t device) { return static_cast<int>(std::lround(device / ratio)); };
-            return {pixels(frame[0]), pixels(frame[2]), pixels(frame[1]), pixels(frame[3])};
-        }
+        if (const std::optional<QMargins> frame = FrameOf(connection, id, extents, handle->devicePixelRatio()))
+            return *frame;
         std::this_thread::sleep_for(PollInterval);
     }
+    new LateFrameAnswer(window, connection, id, extents, std::move(late));
     return known;
 }

@@ -213,9 +213,11 @@ void TForm1::showEvent(QShowEvent* event)
     placed_ = true;
     // The outer frame stands at the centre. The client area is placed inside it directly, which
     // does not depend on when Qt itself learns of the frame.
-    const QMargins frame = FrameMarginsAhead(*this);
-    const QPoint outerAt = DesktopCenter(AllScreensRect(), size().grownBy(frame));
-    setGeometry(QRect(outerAt + QPoint(frame.left(), frame.top()), size()));
+    const auto place = [this](const QMargins& frame) {
+        const QPoint outerAt = DesktopCenter(AllScreensRect(), size().grownBy(frame));
+        setGeometry(QRect(outerAt + QPoint(frame.left(), frame.top()), size()));
+    };
+    place(FrameMarginsAhead(*this, place));
 }
 
 void TForm1::btn1Click(QObject*) { commands::ResetAll(*controls_); }
