@@ -6,6 +6,7 @@
 
 #include "commands/field_controls.hpp"
 #include "layout/layout_table.hpp"
+#include "rules/utf16.hpp"
 
 namespace planner {
 namespace {
@@ -32,29 +33,6 @@ void ForEachCodePoint(std::u16string_view text, Visit visit)
     }
 }
 
-std::string Utf8(char32_t c)
-{
-    if (c >= 0xD800 && c < 0xE000)
-        c = 0xFFFD;
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 std::u16string Encoded(std::u16string_view text)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
@@ -64,7 +42,7 @@ std::u16string Encoded(std::u16string_view text)
             out += static_cast<char16_t>(c);
             return;
         }
-        for (const char byte : Utf8(c)) {
+        for (const char byte : rules::ToUtf8(c)) {
             const auto b = static_cast<unsigned char>(byte);
             out += u'%';
             out += static_cast<char16_t>(Hex[b >> 4]);

@@ -18,7 +18,9 @@
 #include "layout/column_table.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
+#include "rules/utf16.hpp"
 #include "web/handler_name.hpp"
+#include "web/markup.hpp"
 #include "web/planner_section.hpp"
 #include "web/program_file.hpp"
 
@@ -26,62 +28,18 @@ namespace {
 
 using layout::Control;
 using layout::Kind;
+using web::Markup;
 
 void Put(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-// UTF-8 of the text, with a CR LF line break as one LF.
-std::string Utf8(std::u16string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            continue;
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
-// The text as markup: the characters that markup gives a meaning are escaped.
-std::string Markup(std::u16string_view text)
-{
-    std::string out;
-    for (const char c : Utf8(text)) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
-
 // The text as a JSON string's content.
 std::string Json(std::u16string_view text)
 {
     std::string out;
-    for (const char c : Utf8(text)) {
+    for (const char c : rules::ToUtf8(text)) {
         if (c == '"' || c == '\\')
             out += '\\';
         out += c;
