@@ -7,6 +7,7 @@
 # placed by Wine itself. Optionally the classic look (no visual style) or another pixel density.
 # Does nothing when PREFIX was already made with the same options by this same script.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/quietly.sh"
 
 usage() { echo "usage: $0 PREFIX [--unmanaged] [--classic] [--dpi N]" >&2; exit 2; }
 (($# >= 1)) || usage
@@ -45,13 +46,19 @@ fi
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # No display is needed to make a prefix; an inherited one would only slow wineboot down.
 unset DISPLAY
-wineboot -i >/dev/null 2>&1
+# One Wine server for every step, ended at the end however the script ends. Left to itself the
+# server ends whenever its last program has gone, between two steps, and on a busy machine the
+# next step's program can then fail to start.
+mkdir "$prefix"
+quietly "starting the Wine server" wineserver -p
+trap 'wineserver -k 2>/dev/null || true; wineserver -w' EXIT
+quietly "making the prefix (wineboot -i)" wineboot -i
 
 fonts="$prefix/drive_c/windows/Fonts"
 cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/marlett.ttf "$fonts/"
 cp /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf "$fonts/"
 
-reg() { wine reg add "$@" /f >/dev/null 2>&1; }
+reg() { quietly "wine reg add $*" wine reg add "$@" /f; }
 fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
 reg "$fontlink" /v Tahoma /t REG_MULTI_SZ /d 'NanumGothic.ttf,NanumGothic'
 reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic'
@@ -66,5 +73,7 @@ if ((dpi != 96)); then
     reg 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi"
 fi
 # The server writes the registry to the prefix when it ends.
+wineserver -k
 wineserver -w
+trap - EXIT
 echo "$options" >"$stamp"

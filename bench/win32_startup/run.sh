@@ -16,6 +16,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 source "$root/scripts/xvfb.sh"
+source "$root/scripts/quietly.sh"
 build="$(cd "${1:-$root/build/windows}" && pwd)"
 harnvel="$build/Harnvel.exe"
 bare="$build/bench/win32_startup/startup_bare_window.exe"
@@ -41,7 +42,7 @@ trap stop_all EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$scratch/display" 2>/dev/null &
 xvfb_pid=$!
 wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
-wineserver -p </dev/null >/dev/null 2>&1
+quietly "starting the Wine server" wineserver -p
 server_started=1
 
 # Both programs once untimed, so that neither pays for the prefix's first use.

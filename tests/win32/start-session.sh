@@ -7,6 +7,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xvfb.sh"
+source "$here/../../scripts/quietly.sh"
 "$here/../../scripts/wine-prefix.sh" "$@"
 prefix="$(realpath -m "$1")"
 "$here/stop-session.sh" "$prefix"
@@ -21,7 +22,7 @@ if [[ -z "${DISPLAY:-}" ]]; then
     wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
     echo "$(head -n1 "$scratch/display") $xvfb_pid" >"$prefix.display"
 fi
-wineserver -p </dev/null >/dev/null 2>&1
+quietly "starting the Wine server" wineserver -p
 # Wine's services and desktop process stay as long as the server; started by a test, they would
 # hold its output open and CTest would wait for them. Started here, they hold nothing.
-wine cmd /c exit </dev/null >/dev/null 2>&1
+quietly "starting Wine's services" wine cmd /c exit

@@ -10,6 +10,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../../scripts/xvfb.sh"
+source "$here/../../scripts/quietly.sh"
 usage() { echo "usage: $0 [--classic] [--dpi N] [--locale NAME] PREFIX ARTEFACT_DIR DRIVER.exe HARNVEL.exe FAILING_START.exe [GoogleTest options...]" >&2; exit 2; }
 
 # No window manager runs in its Xvfb.
@@ -51,7 +52,7 @@ xvfb_pid=$!
 wait_for_xvfb "$xvfb_pid" "$scratch/display" || exit 1
 
 # One Wine server for all of the driver's programs, stopped at the end.
-wineserver -p </dev/null >/dev/null 2>&1
+quietly "starting the Wine server" wineserver -p
 server_started=1
 
 answer_screenshots() {
