@@ -1,33 +1,43 @@
 #include "planner/percent_text.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace planner {
 namespace {
 
-// The magnitude rounded half away from zero to two decimals. Printed with more decimals than
-// any double has, the digits are exact, so the third decimal alone decides the rounding.
+// The magnitude's exact value in hundredths, rounded half away from zero, as decimal digits. A
+// double is m / 2^shift with m below 2^53, so below 2^53 the rounding is integer arithmetic on
+// 100·m; from 2^53 up a double is a whole number, which "%.0f" writes exactly.
+std::string HundredthsDigits(double magnitude)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const int shift = 53 - exponent;
+    if (shift <= 0) {
+        char whole[320];  // up to 309 digits
+        std::snprintf(whole, sizeof whole, "%.0f", magnitude);
+        return std::string(whole) + "00";
+    }
+    const std::uint64_t scaled = static_cast<std::uint64_t>(std::ldexp(fraction, 53)) * 100;  // below 2^60
+    if (shift > 60)
+        return "0";  // under half a hundredth
+    const std::uint64_t hundredths = scaled >> shift;
+    const std::uint64_t rest = scaled - (hundredths << shift);
+    return std::to_string(hundredths + (rest >= (std::uint64_t{1} << (shift - 1)) ? 1 : 0));
+}
+
+// The magnitude rounded half away from zero to two decimals.
 std::u16string Hundredths(double magnitude, char16_t separator)
 {
-    char exact[1500];  // up to 309 whole digits, the point, 1100 decimals
-    std::snprintf(exact, sizeof exact, "%.1100f", magnitude);
-    const std::string digits(exact);
-    const std::size_t point = digits.find('.');
-    std::string kept = digits.substr(0, point) + digits.substr(point + 1, 2);
-    if (digits[point + 3] >= '5') {
-        std::size_t at = kept.size();
-        while (at > 0 && kept[at - 1] == '9')
-            kept[--at] = '0';
-        if (at == 0)
-            kept.insert(kept.begin(), '1');
-        else
-            ++kept[at - 1];
-    }
-    std::u16string out(kept.begin(), kept.end() - 2);
+    std::string digits = HundredthsDigits(magnitude);
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    std::u16string out(digits.begin(), digits.end() - 2);
     out += separator;
-    out.append(kept.end() - 2, kept.end());
+    out.append(digits.end() - 2, digits.end());
     return out;
 }
 

@@ -10,7 +10,12 @@
     const form = byId('form');
     const INPUTS = Array.from({length: 12}, (_, i) => `edt${i + 1}`);
     const RESULTS = ['lbl17', 'lbl18', 'lbl21', 'lbl29'];
-    const worthRows = Array.from(byId('worth').tBodies[0].rows);
+    // Each row of the worth table with its cells, looked up once.
+    const worthRows = Array.from(byId('worth').tBodies[0].rows, (tr) => {
+        const name = tr.id.slice('worth-'.length);
+        return {tr, after: byId(`after-${name}`), rise: byId(`rise-${name}`), points: byId(`points-${name}`),
+            bar: byId(`bar-${name}`), best: byId(`best-${name}`)};
+    });
     const bFields = INPUTS.map((id) => byId(`b-${id}`));
     const link = byId('share-link');
     const STORE = 'harnvel.builds.v1';
@@ -35,18 +40,21 @@
 
     // --- the worth of one more point, after each of the window's calculations ---
 
+    // A cell is written only when its text changes: each write lays the whole table out again.
     function showWorth(table) {
         const top = Math.max(0, ...table.rows.map((row) => row.percent ?? 0));
-        worthRows.forEach((tr, i) => {
-            const name = tr.id.slice('worth-'.length);
+        const bestMark = ` ${text('best')}`;
+        worthRows.forEach((cells, i) => {
             const row = table.rows[i];
-            byId(`after-${name}`).textContent = row.after;
-            byId(`rise-${name}`).textContent = row.rise;
-            byId(`points-${name}`).textContent = row.points;
-            byId(`bar-${name}`).style.width = top > 0 && row.percent > 0 ? `${(row.percent / top) * 100}%` : '0';
+            show(cells.after, row.after);
+            show(cells.rise, row.rise);
+            show(cells.points, row.points);
+            const width = top > 0 && row.percent > 0 ? `${(row.percent / top) * 100}%` : '0px';
+            if (cells.bar.style.width !== width)
+                cells.bar.style.width = width;
             const best = i === table.best;
-            tr.classList.toggle('best', best);
-            byId(`best-${name}`).textContent = best ? ` ${text('best')}` : '';
+            cells.tr.classList.toggle('best', best);
+            show(cells.best, best ? bestMark : '');
         });
         show(byId('worth-summary'), table.summary);
     }

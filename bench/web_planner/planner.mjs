@@ -1,4 +1,5 @@
-// The planner's two timed paths in the page, measured in the page itself:
+// The planner's two timed paths in the page, measured in the page itself, each to the moment its
+// texts are written (what the targets time) and to the moment they are laid out too:
 // - the worth table: the planner works in a task of its own once the frame with the window's
 //   results is painted; a task queued just before it in the same way marks its start, and a mutation
 //   observer the moment the table has been written (after the task, with build B compared
@@ -55,29 +56,35 @@ try {
     { viewport: { width: 1280, height: 1000 } });
   await typeFigures(page);
 
-  const worth = [];
+  const worth = { written: [], laidOut: [] };
+  const keep = (kept, times) => {
+    kept.written.push(times.written - times.start);
+    kept.laidOut.push(times.laidOut - times.start);
+  };
   for (let round = 0; round < Number(rounds) + WARM_UP; round += 1) {
     await typeInto(page, 'edt3', round % 2 ? '2000' : '2001');
     await watch(page, ['after-edt1', 'after-edt12'], 'click');
     await calculate(page);
     const times = await page.evaluate(() => window.measured);
-    if (round >= WARM_UP) worth.push(times.laidOut - times.start);
+    if (round >= WARM_UP) keep(worth, times);
   }
 
   await click(page, '#b-copy');
   await page.click('#b-edt3');
-  const keystroke = [];
+  const keystroke = { written: [], laidOut: [] };
   for (let round = 0; round < Number(rounds) + WARM_UP; round += 1) {
     await page.$eval('#b-edt3', (field) => field.setSelectionRange(field.value.length, field.value.length));
     await watch(page, ['b-lbl17', 'b-lbl18', 'b-lbl21', 'b-lbl29'], 'input');
     await page.keyboard.press(round % 2 ? 'Backspace' : 'Digit1');
     const times = await page.evaluate(() => window.measured);
-    if (round >= WARM_UP) keystroke.push(times.laidOut - times.start);
+    if (round >= WARM_UP) keep(keystroke, times);
   }
   if (problems.length) throw new Error(problems.join('\n'));
   await context.close();
-  console.log(`worth table after "계산", its task to the table laid out: ${show(worth)} (target under 1 ms)`);
-  console.log(`build B, a keystroke's input event to its four results laid out: ${show(keystroke)} (target under 1 ms)`);
+  console.log(`worth table after "계산", its task to the table written: ${show(worth.written)} (target under 1 ms)`);
+  console.log(`  and laid out: ${show(worth.laidOut)}`);
+  console.log(`build B, a keystroke's input event to its four results written: ${show(keystroke.written)} (target under 1 ms)`);
+  console.log(`  and laid out: ${show(keystroke.laidOut)}`);
 } finally {
   await browser.close();
   await server.close();

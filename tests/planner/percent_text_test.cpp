@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
 namespace {
 
 TEST(PercentText, RoundsTheDoublesExactValueHalfAwayFromZero)
@@ -18,9 +23,50 @@ TEST(PercentText, RoundsTheDoublesExactValueHalfAwayFromZero)
         {9.995, u"9.99"},                // the double lies below 9.995
         {99.999, u"100.00"},             // the carry runs into a new digit
         {1e20, u"100000000000000000000.00"},
+        {1234567.125, u"1234567.13"},
+        {4503599627370495.5, u"4503599627370495.50"},  // the last doubles with a fraction
+        {9007199254740993.0, u"9007199254740992.00"},  // the first without one
+        {0.0078125, u"0.01"},
+        {0.00390625, u"0.00"},
+        {5e-324, u"0.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(planner::PointsText(c.rise, 1.0, u'.'), c.points) << c.rise;
+}
+
+// The rounding read off the double's every decimal digit, as printf writes them: slow, but
+// plainly exact.
+std::u16string PrintedHundredths(double value)
+{
+    static char exact[1500];  // up to 309 whole digits, the point, 1100 decimals
+    std::snprintf(exact, sizeof exact, "%.1100f", value);
+    const std::string digits(exact);
+    const std::size_t point = digits.find('.');
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, 2);
+    if (digits[point + 3] >= '5') {
+        std::size_t at = kept.size();
+        while (at > 0 && kept[at - 1] == '9')
+            kept[--at] = '0';
+        if (at == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[at - 1];
+    }
+    std::u16string out(kept.begin(), kept.end() - 2);
+    out += u'.';
+    out.append(kept.end() - 2, kept.end());
+    return out;
+}
+
+TEST(PercentText, RoundsAsEveryDecimalDigitOfTheDoubleSays)
+{
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<int> exponents(-12, 70);
+    std::uniform_real_distribution<double> fractions(0.5, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::ldexp(fractions(random), exponents(random));
+        EXPECT_EQ(planner::PointsText(value, 1.0, u'.'), PrintedHundredths(value)) << value;
+    }
 }
 
 TEST(PercentText, WritesTheRiseWithItsSignsAndSeparator)
