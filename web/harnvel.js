@@ -82,7 +82,6 @@
 
     let leftPressed = null;  // the field that a left press is giving the focus
     const typedKinds = new Set(['insertText', 'insertReplacementText']);
-    const digitsOnly = (field) => field.hasAttribute('data-digits');
     const hasNonDigit = (text) => /[^0-9]/.test(text);
 
     for (const field of fields) {
@@ -111,27 +110,34 @@
             if (event.detail === 0 || event.detail % 2 === 1)
                 setTimeout(() => click(field));
         });
-        // Typed characters only: pasting and dropping are not filtered, as on the desktop.
-        field.addEventListener('beforeinput', (event) => {
-            if (digitsOnly(field) && typedKinds.has(event.inputType) && event.data !== null &&
-                hasNonDigit(event.data))
-                event.preventDefault();
-        });
-        // A composition cannot be refused while it runs; its result is taken back.
-        let beforeComposition = null;
-        field.addEventListener('compositionstart', () => {
-            beforeComposition = [field.value, field.selectionStart, field.selectionEnd];
-        });
-        field.addEventListener('compositionend', (event) => {
-            if (digitsOnly(field) && beforeComposition && hasNonDigit(event.data || '')) {
-                const [value, start, end] = beforeComposition;
-                field.value = value;
-                field.setSelectionRange(start, end);
-            }
-            beforeComposition = null;
-        });
     }
     document.addEventListener('pointerup', () => { leftPressed = null; }, true);
+
+    // Every field of the page marked for digits, the window's and the planner's, refuses typed
+    // non-digits; pasting and dropping are not filtered, as on the desktop.
+    const digitsOnly = (target) => target instanceof HTMLInputElement && target.hasAttribute('data-digits');
+    document.addEventListener('beforeinput', (event) => {
+        if (digitsOnly(event.target) && typedKinds.has(event.inputType) && event.data !== null &&
+            hasNonDigit(event.data))
+            event.preventDefault();
+    }, true);
+    // A composition cannot be refused while it runs; its result is taken back, with an input
+    // event so that whatever follows the field's text sees it back too.
+    let beforeComposition = null;
+    document.addEventListener('compositionstart', ({target}) => {
+        beforeComposition = digitsOnly(target)
+            ? {field: target, value: target.value, start: target.selectionStart, end: target.selectionEnd}
+            : null;
+    }, true);
+    document.addEventListener('compositionend', (event) => {
+        const before = beforeComposition;
+        beforeComposition = null;
+        if (before && before.field === event.target && hasNonDigit(event.data || '')) {
+            before.field.value = before.value;
+            before.field.setSelectionRange(before.start, before.end);
+            before.field.dispatchEvent(new Event('input', {bubbles: true}));
+        }
+    }, true);
 
     // --- buttons and keys ---
 

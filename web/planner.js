@@ -87,29 +87,9 @@
         show(byId('compare-summary'), comparison.summary);
     }
 
-    // The window's keys: typed non-digits are refused where the window refuses them, and a
-    // field entered selects its whole text.
-    const hasNonDigit = (typed) => /[^0-9]/.test(typed);
-    for (const field of [...bFields]) {
-        const digitsOnly = field.hasAttribute('data-digits');
-        field.addEventListener('beforeinput', (event) => {
-            if (digitsOnly && ['insertText', 'insertReplacementText'].includes(event.inputType) &&
-                event.data !== null && hasNonDigit(event.data))
-                event.preventDefault();
-        });
-        let beforeComposition = null;
-        field.addEventListener('compositionstart', () => {
-            beforeComposition = [field.value, field.selectionStart, field.selectionEnd];
-        });
-        field.addEventListener('compositionend', (event) => {
-            if (digitsOnly && beforeComposition && hasNonDigit(event.data || '')) {
-                const [value, start, end] = beforeComposition;
-                field.value = value;
-                field.setSelectionRange(start, end);
-                compareB();
-            }
-            beforeComposition = null;
-        });
+    // The window's keys (its script refuses typed non-digits in every field marked for them),
+    // and a field entered selects its whole text.
+    for (const field of bFields) {
         field.addEventListener('focus', () => field.select());
         field.addEventListener('click', (event) => {
             if (event.detail === 0 || event.detail % 2 === 1)

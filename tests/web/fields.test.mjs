@@ -40,6 +40,33 @@ describe('the fields', () => {
     });
   });
 
+  // An input method's text cannot be refused while it is composed: a digits-only field takes it
+  // back at the end, and what follows the field's text (build B, the link) follows it back.
+  it('take back a composed non-digit where digits only are taken, the planner\'s fields too', async () => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
+      const ime = await page.createCDPSession();
+      for (const [id, kept] of [['edt3', '12'], ['edt9', '12가'], ['b-edt3', '12'], ['b-edt9', '12가']]) {
+        await typeInto(page, id, '12');
+        await ime.send('Input.imeSetComposition', { text: '가', selectionStart: 1, selectionEnd: 1 });
+        await ime.send('Input.insertText', { text: '가' });
+        await page.waitForFunction((field, text) => document.getElementById(field).value === text, {}, id, kept);
+        const [build, number] = id.match(/^(b-)?edt(\d+)$/).slice(1);
+        const linked = await page.$eval('#share-link', (anchor, side) =>
+          new URLSearchParams(anchor.hash.slice(1)).get(side).split(','), build ? 'b' : 'a');
+        assert.equal(linked[number - 1], kept, `${id} as the link carries it`);
+      }
+      assert.notEqual(await page.$eval('#b-error', (error) => error.textContent), '',
+        'B calculated with its chance as composed');
+      await typeInto(page, 'b-edt9', '30');
+      await typeInto(page, 'b-edt3', '12');
+      await ime.send('Input.imeSetComposition', { text: '가', selectionStart: 1, selectionEnd: 1 });
+      await ime.send('Input.insertText', { text: '가' });
+      await page.waitForFunction(() => document.getElementById('b-edt3').value === '12');
+      assert.equal(await page.$eval('#b-error', (error) => error.textContent), '',
+        'B calculated again once its main stat was taken back');
+    });
+  });
+
   it('take pasted text unfiltered, cut at their limits', async () => {
     await withPage(session.browser, session.url(), {}, async (page, { context }) => {
       await allowClipboard(context, session.server.origin);
