@@ -41,10 +41,10 @@ WorthTable Worth(const BuildTexts& texts, const Outcome& todays, calc::TFormatSe
     const double t = today->figure;
     std::array<std::optional<Shown>, QuantityCount> raised;
     for (std::size_t i = 0; i < QuantityCount; ++i)
-        raised[i] = Raised(texts, Quantities[i], settings);
+        raised[i] = Raised(texts, Quantities()[i], settings);
     std::optional<double> mainStatRise;
-    if (raised[MainStatRow])
-        mainStatRise = raised[MainStatRow]->figure - t;
+    if (raised[MainStatRow()])
+        mainStatRise = raised[MainStatRow()]->figure - t;
 
     for (std::size_t i = 0; i < QuantityCount; ++i) {
         if (!raised[i])
@@ -59,7 +59,7 @@ WorthTable Worth(const BuildTexts& texts, const Outcome& todays, calc::TFormatSe
             (!table.best || *row.risePercent > *table.rows[*table.best].risePercent))
             table.best = i;
     }
-    table.summary = table.best ? Filled(PlannerTextOf("worth-summary"), Quantities[*table.best].caption,
+    table.summary = table.best ? Filled(PlannerTextOf("worth-summary"), Quantities()[*table.best].caption,
                                         table.rows[*table.best].rise)
                                : std::u16string(PlannerTextOf("worth-none"));
     return table;

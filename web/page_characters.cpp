@@ -17,7 +17,7 @@ int main()
     fonts::Collect(characters, calc::CritChanceMessage);
     for (const planner::PlannerText& text : planner::PlannerTexts)
         fonts::Collect(characters, text.text);
-    for (const planner::Quantity& quantity : planner::Quantities)
+    for (const planner::Quantity& quantity : planner::Quantities())
         fonts::Collect(characters, quantity.caption);
     fonts::Collect(characters, planner::NoFigure);
     fonts::Print(characters);

@@ -42,7 +42,7 @@ void PutWorth()
         "<th scope=\"col\">" + Text("col-quantity") + "</th><th scope=\"col\">" + Text("col-after") +
         "</th><th scope=\"col\">" + Text("col-rise") + "</th><th scope=\"col\">" + Text("col-points") +
         "</th></tr></thead>\n<tbody>\n");
-    for (const planner::Quantity& quantity : planner::Quantities) {
+    for (const planner::Quantity& quantity : planner::Quantities()) {
         const std::string n = Name(quantity.first);
         Put("<tr id=\"worth-" + n + "\"><th scope=\"row\">" + Markup(quantity.caption) + "<span id=\"best-" + n +
             "\" class=\"best-mark\"></span></th><td id=\"after-" + n + "\" class=\"figure\">" + Dash +
@@ -76,7 +76,7 @@ void PutBuildB()
 {
     Put("<section class=\"planner-part\" aria-labelledby=\"b-heading\">\n<h3 id=\"b-heading\">" + Text("b-heading") +
         "</h3>\n<div class=\"b-fields\">\n");
-    for (const planner::Quantity& quantity : planner::Quantities) {
+    for (const planner::Quantity& quantity : planner::Quantities()) {
         Put("<div class=\"b-row\"><span class=\"b-caption\" aria-hidden=\"true\">" + Markup(quantity.caption) +
             "</span><span class=\"b-inputs\">");
         PutField(quantity.first);
