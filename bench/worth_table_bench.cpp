@@ -4,13 +4,13 @@
 
 #include "planner/outcome.hpp"
 #include "planner/worth_table.hpp"
+#include "tests/planner/worked_example.hpp"
 
 namespace {
 
 void WorkedExample(benchmark::State& state)
 {
-    const planner::BuildTexts texts{u"45", u"52", u"2000", u"10", u"20", u"250",
-                                    u"15", u"20", u"30", u"150", u"10", u"5"};
+    const planner::BuildTexts texts = ::WorkedExample();
     const calc::TFormatSettings settings = calc::ProcessFormatSettings;
     planner::WorthTable table;
     for (auto _ : state) {

@@ -1,12 +1,11 @@
 // Prints, as UTF-8, every character the page draws in the window's faces: the captions of the
-// layout's labels and buttons, the starting texts of its fields, and the calculation's one
-// Korean message, which the plain dialog shows, and the planner's texts and its mark for a
-// figure it cannot give. The page's cut faces hold these.
+// layout's labels and buttons (the planner's rows among them), the starting texts of its fields,
+// and the calculation's one Korean message, which the plain dialog shows, and the planner's texts
+// and its mark for a figure it cannot give. The page's cut faces hold these.
 #include "calc/calculate_damage.hpp"
 #include "layout/layout_table.hpp"
 #include "planner/percent_text.hpp"
 #include "planner/planner_texts.hpp"
-#include "planner/quantities.hpp"
 #include "res/fonts/character_set.hpp"
 
 int main()
@@ -17,8 +16,6 @@ int main()
     fonts::Collect(characters, calc::CritChanceMessage);
     for (const planner::PlannerText& text : planner::PlannerTexts)
         fonts::Collect(characters, text.text);
-    for (const planner::Quantity& quantity : planner::Quantities())
-        fonts::Collect(characters, quantity.caption);
     fonts::Collect(characters, planner::NoFigure);
     fonts::Print(characters);
     return 0;
