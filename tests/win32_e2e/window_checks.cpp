@@ -107,15 +107,22 @@ namespace e2e {
 ScreenPixels ScreenshotOncePainted(const Screenshots& screenshots, const std::string& name,
                                    const Calculator& calculator)
 {
+    // A strip along the top of the client area: above every control, and inside the picture,
+    // which keeps its own size at every pixel density.
+    POINT corner{0, 0};
+    ClientToScreen(calculator.Window(), &corner);
+    const RECT pictureTop{corner.x, corner.y, corner.x + layout::ControlNamed("aimg1").width, corner.y + 16};
     ScreenPixels screen;
-    WaitUntil([&] {
+    const bool painted = WaitUntil([&] {
         screen = screenshots.Take(name);
         // The last control made, a field, has its border drawn.
         const RECT lastField = calculator.Places().ScreenRect("edt12");
         const POINT border{lastField.left, (lastField.top + lastField.bottom) / 2};
-        return BlackShare(screen, PictureStripBelowLabel(calculator)) < 0.05 &&
+        return BlackShare(screen, pictureTop) < 0.05 &&
                BlackShare(screen, {border.x, border.y, border.x + 1, border.y + 1}) == 0;
     });
+    if (!painted)
+        throw std::runtime_error("the window's picture and last field were not painted: see " + name);
     return screen;
 }
 
