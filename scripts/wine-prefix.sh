@@ -5,7 +5,8 @@
 # (fonts-wine), whose symbols Wine draws the caption buttons and the system menu with. Windows
 # are managed by the display's window manager, or with --unmanaged, for a display without one,
 # placed by Wine itself. Optionally the classic look (no visual style) or another pixel density.
-# Does nothing when PREFIX was already made with the same options by this same script.
+# Does nothing when PREFIX was already made with the same options by this same script. The
+# parts every prefix shares are made once, in "base" beside PREFIX, and copied.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/quietly.sh"
 
@@ -28,52 +29,79 @@ done
 [[ "$dpi" =~ ^[1-9][0-9]*$ ]] || usage
 
 # A prefix made by another version of this script is made again, so that its changes apply.
-options="unmanaged=$unmanaged classic=$classic dpi=$dpi script=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
-stamp="$prefix/harnvel-prefix.stamp"
-mkdir -p "$(dirname "$prefix")"
-# Tests running at the same time may ask for the same prefix: one makes it, the others wait.
-exec 9>"$prefix.lock"
-flock 9
-if [[ -f "$stamp" && "$(cat "$stamp")" == "$options" ]]; then
-    exit 0
-fi
-if [[ -e "$prefix" ]]; then
-    # Made with other options, or never finished: start again from nothing.
-    WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
-    rm -rf "$prefix"
-fi
-
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+script="script=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)"
+options="unmanaged=$unmanaged classic=$classic dpi=$dpi $script"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # No display is needed to make a prefix; an inherited one would only slow wineboot down.
 unset DISPLAY
-# One Wine server for every step, ended at the end however the script ends. Left to itself the
-# server ends whenever its last program has gone, between two steps, and on a busy machine the
-# next step's program can then fail to start.
-mkdir "$prefix"
-quietly "starting the Wine server" wineserver -p
-trap 'wineserver -k 2>/dev/null || true; wineserver -w' EXIT
-quietly "making the prefix (wineboot -i)" wineboot -i
 
-fonts="$prefix/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/marlett.ttf "$fonts/"
-cp /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf "$fonts/"
+# Runs its arguments under one Wine server for PREFIX, ended at the end however they end, so
+# that the registry is written to the prefix. Left to itself the server ends whenever its last
+# program has gone, between two steps, and on a busy machine the next step's program can then
+# fail to start.
+under_one_server() {
+    export WINEPREFIX="$1"; shift
+    quietly "starting the Wine server" wineserver -p
+    trap 'wineserver -k 2>/dev/null || true; wineserver -w' EXIT
+    "$@"
+    wineserver -k
+    wineserver -w
+    trap - EXIT
+}
 
 reg() { quietly "wine reg add $*" wine reg add "$@" /f; }
-fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-reg "$fontlink" /v Tahoma /t REG_MULTI_SZ /d 'NanumGothic.ttf,NanumGothic'
-reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic'
-if ((unmanaged)); then
-    # Without a window manager, a managed window waits about two seconds for it at each close.
-    reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
-fi
-if ((classic)); then
-    reg 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /t REG_SZ /d 0
-fi
-if ((dpi != 96)); then
-    reg 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi"
-fi
-# The server writes the registry to the prefix when it ends.
-wineserver -k
-wineserver -w
-trap - EXIT
-echo "$options" >"$stamp"
+
+# What every prefix has: Wine's own files and the faces with their links.
+make_base() {
+    quietly "making the prefix (wineboot -i)" wineboot -i
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/marlett.ttf "$fonts/"
+    cp /usr/share/fonts/truetype/nanum/NanumGothic.ttf /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf "$fonts/"
+    local fontlink='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    reg "$fontlink" /v Tahoma /t REG_MULTI_SZ /d 'NanumGothic.ttf,NanumGothic'
+    reg "$fontlink" /v 'Tahoma Bold' /t REG_MULTI_SZ /d 'NanumGothicBold.ttf,NanumGothic'
+}
+
+# What only this prefix has.
+make_options() {
+    if ((unmanaged)); then
+        # Without a window manager, a managed window waits about two seconds for it at each close.
+        reg 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N
+    fi
+    if ((classic)); then
+        reg 'HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager' /v ThemeActive /t REG_SZ /d 0
+    fi
+    if ((dpi != 96)); then
+        reg 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' /v LogPixels /t REG_DWORD /d "$dpi"
+    fi
+}
+
+# Makes PREFIX with STEPS unless it was made with the same OPTIONS (the stamp), under a lock:
+# tests running at the same time may ask for the same prefix, and one makes it as the others wait.
+made() {
+    local prefix="$1" options="$2" steps="$3" lock
+    exec {lock}>"$prefix.lock"
+    flock "$lock"
+    if [[ ! -f "$prefix/harnvel-prefix.stamp" || "$(cat "$prefix/harnvel-prefix.stamp")" != "$options" ]]; then
+        if [[ -e "$prefix" ]]; then
+            # Made with other options, or never finished: start again from nothing.
+            WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+            rm -rf "$prefix"
+        fi
+        "$steps" "$prefix"
+        echo "$options" >"$prefix/harnvel-prefix.stamp"
+    fi
+    exec {lock}>&-
+}
+
+# wineboot is the slow step: the prefixes beside each other are copies of one base, made once.
+base="$(dirname "$prefix")/base"
+new_base() { mkdir "$1"; under_one_server "$1" make_base; }
+new_prefix() {
+    made "$base" "$script" new_base
+    cp -a "$base" "$1"
+    rm "$1/harnvel-prefix.stamp"
+    under_one_server "$1" make_options
+}
+mkdir -p "$(dirname "$prefix")"
+made "$prefix" "$options" new_prefix
