@@ -31,19 +31,51 @@
     const bTexts = () => bFields.map((field) => field.value);
     const setTexts = (fields, texts) => fields.forEach((field, i) => { field.value = texts[i]; });
     const windowFields = () => INPUTS.map((id) => byId(id));
-    // A live region announces a change only.
+    // A text is written only when it changes (a live region announces a change only), into the
+    // element's one text node where it has one: cheaper than replacing the node.
     const show = (element, shown) => {
-        if (element.textContent !== shown)
+        if (element.textContent === shown)
+            return;
+        const only = element.firstChild;
+        if (only && !only.nextSibling && only.nodeType === Node.TEXT_NODE && shown !== '')
+            only.data = shown;
+        else
             element.textContent = shown;
     };
     const say = (message) => show(byId('planner-message'), message);
 
+    // The two calls made on every "계산" and every keystroke in B take the twelve texts as lines
+    // of one string and answer with lines of tab-separated cells, the free text last: each value
+    // that crosses into the module costs more than a calculation.
+    const asLines = (texts) => texts.join('\n');
+    const cellsOf = (line) => line.split('\t');
+    const numberOr = (cell, none) => (cell === '' ? none : Number(cell));
+
+    function worthTable(answer) {
+        const lines = answer.split('\n');
+        const rows = lines.slice(0, worthRows.length).map((line) => {
+            const [after, rise, points, percent] = cellsOf(line);
+            return {after, rise, points, percent: numberOr(percent, null)};
+        });
+        return {rows, best: numberOr(lines[worthRows.length], null), summary: lines.slice(worthRows.length + 1).join('\n')};
+    }
+
+    function comparisonOf(answer) {
+        const lines = answer.split('\n');
+        const results = lines.slice(0, RESULTS.length).map((line) => {
+            const [b, difference, mark, better] = cellsOf(line);
+            return {b, difference, mark, better: Number(better)};
+        });
+        return {results, summary: lines[RESULTS.length], error: lines.slice(RESULTS.length + 1).join('\n')};
+    }
+
     // --- the worth of one more point, after each of the window's calculations ---
 
     // A cell is written only when its text changes: each write lays the whole table out again.
+    let bestMark = null;
     function showWorth(table) {
+        bestMark ??= ` ${text('best')}`;
         const top = Math.max(0, ...table.rows.map((row) => row.percent ?? 0));
-        const bestMark = ` ${text('best')}`;
         worthRows.forEach((cells, i) => {
             const row = table.rows[i];
             show(cells.after, row.after);
@@ -66,15 +98,16 @@
             return;
         const texts = windowTexts();
         requestAnimationFrame(() => setTimeout(() => {
-            showWorth(core.PlannerWindowCalculated(texts));
-            compareB();
+            showWorth(worthTable(core.PlannerWindowCalculated(asLines(texts))));
+            // B against the new A in a task of its own: the table is shown first.
+            setTimeout(compareB);
         }));
     });
 
     // --- build B against the window ---
 
     function compareB() {
-        const comparison = core.PlannerCompareB(bTexts());
+        const comparison = comparisonOf(core.PlannerCompareB(asLines(bTexts())));
         comparison.results.forEach((result, i) => {
             const id = RESULTS[i];
             byId(`b-${id}`).textContent = result.b;

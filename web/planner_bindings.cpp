@@ -3,8 +3,11 @@
 // rules, and the planner's texts. Every figure is the core's, with the separator the window uses.
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "calc/format_settings.hpp"
@@ -55,46 +58,64 @@ val ArrayOf(const planner::BuildTexts& texts)
     return array;
 }
 
-// Called once the window has calculated, with its twelve texts as that calculation left them.
-val WindowCalculated(const val& texts)
+// The two calls the page makes on every "계산" and every keystroke in B cross into the module
+// once each: a value crossing costs more than a calculation. Their twelve texts come as lines of
+// one string (a field's value holds no line break), and their answers go back as lines of
+// tab-separated cells with the free text last.
+planner::BuildTexts TextsOfLines(std::u16string_view lines)
 {
-    const planner::BuildTexts read = TextsOf(texts);
-    windowCalculation = planner::Calculate(read, calc::ProcessFormatSettings);
-    const planner::WorthTable table = planner::Worth(read, windowCalculation, calc::ProcessFormatSettings);
-    val rows = val::array();
-    for (const planner::WorthRow& row : table.rows) {
-        val shown = val::object();
-        shown.set("after", row.after);
-        shown.set("rise", row.rise);
-        shown.set("points", row.points);
-        shown.set("percent", row.risePercent ? val(*row.risePercent) : val::null());
-        rows.call<void>("push", shown);
+    planner::BuildTexts texts;
+    for (std::size_t i = 0; i + 1 < planner::InputCount; ++i) {
+        const std::size_t end = std::min(lines.find(u'\n'), lines.size());
+        texts[i] = lines.substr(0, end);
+        lines.remove_prefix(std::min(end + 1, lines.size()));
     }
-    val result = val::object();
-    result.set("rows", rows);
-    result.set("best", table.best ? val(static_cast<int>(*table.best)) : val::null());
-    result.set("summary", table.summary);
-    return result;
+    texts[planner::InputCount - 1] = lines;
+    return texts;
 }
 
-val CompareB(const val& texts)
+std::u16string NumberText(double value)
+{
+    char digits[32];
+    const int length = std::snprintf(digits, sizeof digits, "%.17g", value);
+    return std::u16string(digits, digits + length);
+}
+
+// Called once the window has calculated, with its twelve texts as that calculation left them:
+// a line per row (after, rise, points and the rise's percentage, empty where there is none),
+// the best row's index (empty where there is none), the summary.
+std::u16string WindowCalculated(const std::u16string& lines)
+{
+    const planner::BuildTexts texts = TextsOfLines(lines);
+    windowCalculation = planner::Calculate(texts, calc::ProcessFormatSettings);
+    const planner::WorthTable table = planner::Worth(texts, windowCalculation, calc::ProcessFormatSettings);
+    std::u16string answer;
+    for (const planner::WorthRow& row : table.rows) {
+        answer += row.after + u'\t' + row.rise + u'\t' + row.points + u'\t';
+        if (row.risePercent)
+            answer += NumberText(*row.risePercent);
+        answer += u'\n';
+    }
+    if (table.best)
+        answer += NumberText(static_cast<double>(*table.best));
+    answer += u'\n' + table.summary;
+    return answer;
+}
+
+// Build B's twelve texts against the window's last calculation: a line per result (B's figure,
+// the difference, its mark, and 1, -1 or 0 for the better side), the summary, B's error.
+std::u16string CompareB(const std::u16string& lines)
 {
     const planner::Comparison comparison =
-        planner::Compare(windowCalculation, BOutcome(TextsOf(texts)), calc::ProcessFormatSettings.DecimalSeparator);
-    val results = val::array();
+        planner::Compare(windowCalculation, BOutcome(TextsOfLines(lines)), calc::ProcessFormatSettings.DecimalSeparator);
+    std::u16string answer;
     for (std::size_t i = 0; i < planner::ResultCount; ++i) {
-        val shown = val::object();
-        shown.set("b", comparison.b[i]);
-        shown.set("difference", comparison.differences[i].text);
-        shown.set("mark", comparison.differences[i].mark);
-        shown.set("better", comparison.differences[i].better);
-        results.call<void>("push", shown);
+        const planner::Difference& difference = comparison.differences[i];
+        answer += comparison.b[i] + u'\t' + difference.text + u'\t' + difference.mark + u'\t' +
+                  NumberText(difference.better) + u'\n';
     }
-    val result = val::object();
-    result.set("results", results);
-    result.set("error", comparison.error);
-    result.set("summary", comparison.summary);
-    return result;
+    answer += comparison.summary + u'\n' + comparison.error;
+    return answer;
 }
 
 std::u16string LinkFragment(const val& a, const val& b)
