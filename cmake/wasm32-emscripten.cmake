@@ -11,3 +11,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # What the C++ library lacks comes from one header, forced into every source.
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -include ${CMAKE_CURRENT_LIST_DIR}/libcxx-compat.hpp")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+
+# The page's core runs at first in the browser's baseline compiler, which inlines nothing: -O2
+# halves the planner's eleven calculations per "계산" against -Os, and -O3 only adds size.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build type")

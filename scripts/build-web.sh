@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+cmake -S "$root" -B "$root/build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" \
     -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_WEB_DIR="$root/build/web"
 cmake --build "$root/build/wasm" -j "$(nproc)" --target web

@@ -59,7 +59,7 @@ cp /usr/share/doc/mingw-w64-common/copyright "$zip_dir/licenses/mingw-w64.txt"
 # The page: the folder scripts/build-web.sh makes, for any static web server.
 CXXFLAGS="-ffile-prefix-map=$work=." cmake -S "$src" -B "$work/wasm" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$src/cmake/wasm32-emscripten.cmake" \
-    -DCMAKE_BUILD_TYPE=MinSizeRel -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_WEB_DIR="$work/web"
+    -DCMAKE_BUILD_TYPE=Release -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_WEB_DIR="$work/web"
 cmake --build "$work/wasm" -j2 --target web
 /usr/bin/python3 "$src/scripts/make-zip.py" "$out/harnvel-$version-web.zip" "$work/web"
 
