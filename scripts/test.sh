@@ -2,12 +2,12 @@
 # Builds Harnvel in every configuration, warnings stopping the build, and runs every test:
 #   main      the whole program and all tests (the window ones on Qt's offscreen platform and Xvfb),
 #             at the Release type a user builds
+#   wasm      the browser front end into build/web, the core's and the rules' tests as WebAssembly under Node
+#   web page  the built page in headless Chromium, beside the configurations that follow
 #   sanitize  the numeric core's tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #   aarch64   the numeric core's tests cross-compiled for ARM and run under qemu
 #   fuzz      each libFuzzer target for a bounded time
 #   windows   the Windows program cross-built with mingw-w64, the core's and its own tests under Wine
-#   wasm      the browser front end into build/web, the core's and the rules' tests as WebAssembly under Node
-#   web page  the built page in headless Chromium
 #   deb       the Debian package, built with dpkg-buildpackage and checked by lintian
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,6 +24,18 @@ configure_and_test() {
 }
 
 configure_and_test main -DCMAKE_BUILD_TYPE=Release
+configure_and_test wasm -DCMAKE_BUILD_TYPE=Release -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" -DHARNVEL_WEB_DIR="$root/build/web"
+
+# The page tests spend much of their time waiting for the browser, so they run beside the other
+# configurations, in a process group of their own (stopped with them if this script ends early);
+# their report comes at the end.
+echo "=== web page (beside what follows; its report comes at the end) ==="
+page_log="$root/build/web-page-tests.log"
+setsid "$root/tests/web/run.sh" >"$page_log" 2>&1 </dev/null &
+page_pid=$!
+trap 'kill -- "-$page_pid" 2>/dev/null || true' EXIT
+
 configure_and_test sanitize -DCMAKE_BUILD_TYPE=Debug -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF -DHARNVEL_SANITIZE=ON
 configure_and_test aarch64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
@@ -31,9 +43,12 @@ CXX=clang++ configure_and_test fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_
     -DHARNVEL_FUZZ=ON
 configure_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-configure_and_test wasm -DCMAKE_BUILD_TYPE=Release -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" -DHARNVEL_WEB_DIR="$root/build/web"
-echo "=== web page ==="
-"$root/tests/web/run.sh"
 echo "=== deb ==="
 HARNVEL_WERROR=ON "$root/scripts/package-deb.sh"
+
+echo "=== web page ==="
+page_status=0
+wait "$page_pid" || page_status=$?
+trap - EXIT
+cat "$page_log"
+exit "$page_status"
