@@ -23,6 +23,8 @@ configure_and_test() {
     ctest --test-dir "$root/build/$dir" --output-on-failure -j "$jobs"
 }
 
+# CMake's four build types each have a GCC build here: main Release, sanitize Debug, aarch64
+# RelWithDebInfo, windows MinSizeRel (which also compiles fastest of the Windows builds).
 configure_and_test main -DCMAKE_BUILD_TYPE=Release
 configure_and_test wasm -DCMAKE_BUILD_TYPE=Release -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" -DHARNVEL_WEB_DIR="$root/build/web"
@@ -41,7 +43,7 @@ configure_and_test aarch64 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake"
 CXX=clang++ configure_and_test fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DHARNVEL_FUZZ=ON
-configure_and_test windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
+configure_and_test windows -DCMAKE_BUILD_TYPE=MinSizeRel -DHARNVEL_GUI=OFF -DHARNVEL_BENCH=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
 echo "=== deb ==="
 HARNVEL_WERROR=ON "$root/scripts/package-deb.sh"
