@@ -270,19 +270,22 @@
 
     // The window takes input once it can calculate: the core instantiated, the fonts loaded
     // and the window painted. Then the focus goes to the first tab stop. This script runs
-    // before the core's, which is much larger, and compiles the core once that has run. A face
-    // that cannot be had leaves its text to the system's faces.
+    // before the core's, which is much larger, and compiles the core once that has run; the
+    // window and the planner start on it while the faces may still be coming. A face that cannot
+    // be had leaves its text to the system's faces.
     const fontsLoaded = Promise.allSettled(Array.from(document.fonts, (face) => face.load()));
     fontsLoaded.then(() => document.documentElement.classList.remove('loading'));
     const fromBase64 = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
         : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
-    const coreLoaded = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve))
-        .then(() => HarnvelCore({wasmBinary: fromBase64(harnvelCoreWasm)}));
-    Promise.all([coreLoaded, fontsLoaded]).then(([loaded]) => {
-        core = loaded;
-        window1 = new core.TForm1(page);
-        // The planner shares the core, and starts before the window takes input.
-        document.dispatchEvent(new CustomEvent('harnvelcore', {detail: core}));
+    const coreStarted = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve))
+        .then(() => HarnvelCore({wasmBinary: fromBase64(harnvelCoreWasm)}))
+        .then((loaded) => {
+            core = loaded;
+            window1 = new core.TForm1(page);
+            // The planner shares the core, and starts before the window takes input.
+            document.dispatchEvent(new CustomEvent('harnvelcore', {detail: core}));
+        });
+    Promise.all([coreStarted, fontsLoaded]).then(() => {
         // The frame that paints the window with its fonts.
         requestAnimationFrame(() => {
             tabStops[0].focus();
