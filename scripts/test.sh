@@ -34,7 +34,7 @@ configure_and_test wasm -DCMAKE_BUILD_TYPE=Release -DHARNVEL_GUI=OFF -DHARNVEL_B
 # their report comes at the end.
 echo "=== web page (beside what follows; its report comes at the end) ==="
 page_log="$root/build/web-page-tests.log"
-setsid "$root/tests/web/run.sh" >"$page_log" 2>&1 </dev/null &
+setsid --wait "$root/tests/web/run.sh" >"$page_log" 2>&1 </dev/null &
 page_pid=$!
 trap 'kill -- "-$page_pid" 2>/dev/null || true' EXIT
 
