@@ -49,15 +49,15 @@
     // that crosses into the module costs more than a calculation.
     const asLines = (texts) => texts.join('\n');
     const cellsOf = (line) => line.split('\t');
-    const numberOr = (cell, none) => (cell === '' ? none : Number(cell));
+    const numberOrNull = (cell) => (cell === '' ? null : Number(cell));
 
     function worthTable(answer) {
         const lines = answer.split('\n');
         const rows = lines.slice(0, worthRows.length).map((line) => {
             const [after, rise, points, percent] = cellsOf(line);
-            return {after, rise, points, percent: numberOr(percent, null)};
+            return {after, rise, points, percent: numberOrNull(percent)};
         });
-        return {rows, best: numberOr(lines[worthRows.length], null), summary: lines.slice(worthRows.length + 1).join('\n')};
+        return {rows, best: numberOrNull(lines[worthRows.length]), summary: lines.slice(worthRows.length + 1).join('\n')};
     }
 
     function comparisonOf(answer) {
