@@ -1,5 +1,6 @@
 // Writes the page from the layout table, at build time:
-//     make_page html > harnvel.html     the window's controls, its two dialogs
+//     make_page html > page.html        the window's controls, its two dialogs, and where the
+//                                       build writes the style sheet and its hash in
 //     make_page css  > layout.css       each control's place, size, font and colours
 //     make_page column-start, column-end         what goes before and after column.css: the one
 //                                                column's style sheet, for narrow or touch screens
@@ -261,12 +262,13 @@ void PutPage()
     const std::string caption = Markup(layout::Window.caption);
     // The controls stay hidden until the faces have come ("loading"): laid out in the system's
     // fallback faces meanwhile, the Hangul would cost a font lookup slower than the wait. The
-    // page's script comes before the core's, much larger one, and compiles the core once that
-    // has run.
+    // style sheet is written into the page by the build (@STYLE@, allowed by its hash), so that
+    // the faces are asked for without waiting for a file of its own. The page's script comes
+    // before the core's, much larger one, and compiles the core once that has run.
     Put("<!DOCTYPE html>\n<html lang=\"ko\" class=\"loading\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Only the page's own files, and the compiling of its WebAssembly.
         "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-        "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; "
+        "script-src 'self' 'wasm-unsafe-eval'; style-src '@STYLE_HASH@'; img-src 'self'; font-src 'self'; "
         "connect-src 'self'; manifest-src 'self'; worker-src 'self'; base-uri 'none'; form-action 'none'\">\n"
         // The column reaches under a phone's rounded corners and notch, and keeps its text
         // within the safe areas itself; an on-screen keyboard shortens the page, so that the
@@ -278,7 +280,7 @@ void PutPage()
         "<meta name=\"theme-color\" content=\"" + DarkPage + "\" media=\"(prefers-color-scheme: dark)\">\n"
         "<title>" + caption + "</title>\n"
         "<link rel=\"icon\" href=\"icon-192.png\" type=\"image/png\">\n"
-        "<link rel=\"stylesheet\" href=\"harnvel.css\">\n"
+        "<style>@STYLE@</style>\n"
         "<script src=\"harnvel.js\" defer></script>\n"
         "<script src=\"harnvel-core.js\" defer></script>\n"
         "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n");
