@@ -250,7 +250,6 @@
         viewport.addEventListener('resize', keyboardCheck);
         document.addEventListener('focusin', keyboardCheck);
         document.addEventListener('focusout', () => setTimeout(keyboardCheck));
-        keyboardCheck();
     }
 
     // --- start ---
@@ -269,10 +268,11 @@
     }
 
     // The window takes input once it can calculate: the core instantiated, the fonts loaded
-    // and the window painted. Then the focus goes to the first tab stop. This script runs
-    // before the core's, which is much larger, and compiles the core once that has run; the
-    // window and the planner start on it while the faces may still be coming. A face that cannot
-    // be had leaves its text to the system's faces.
+    // and the window painted. Then the focus goes to the first tab stop, and in the task after it
+    // the rest of the page starts: the planner ("harnvelready"), installing, the separator. This
+    // script runs before the core's, which is much larger, and compiles the core once that has
+    // run; the window starts on it while the faces may still be coming. A face that cannot be had
+    // leaves its text to the system's faces.
     const fontsLoaded = Promise.allSettled(Array.from(document.fonts, (face) => face.load()));
     fontsLoaded.then(() => document.documentElement.classList.remove('loading'));
     const fromBase64 = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
@@ -282,18 +282,21 @@
         .then((loaded) => {
             core = loaded;
             window1 = new core.TForm1(page);
-            // The planner shares the core, and starts before the window takes input.
+            // The planner shares the core; a link it opens fills the fields before they take input.
             document.dispatchEvent(new CustomEvent('harnvelcore', {detail: core}));
         });
     Promise.all([coreStarted, fontsLoaded]).then(() => {
         // The frame that paints the window with its fonts.
         requestAnimationFrame(() => {
             tabStops[0].focus();
-            document.documentElement.dataset.ready = '';
-            installable();
             setTimeout(() => {
-                if (!separatorRead)
-                    readDecimalSeparator();
+                document.dispatchEvent(new CustomEvent('harnvelready'));
+                document.documentElement.dataset.ready = '';
+                installable();
+                setTimeout(() => {
+                    if (!separatorRead)
+                        readDecimalSeparator();
+                });
             });
         });
     });

@@ -345,11 +345,15 @@
 
     // --- start ---
 
+    // A link is opened as soon as the core is there, before the window's fields take input; the
+    // rest waits until they do.
     document.addEventListener('harnvelcore', (event) => {
         core = event.detail;
+        openLink();
+    }, {once: true});
+    document.addEventListener('harnvelready', () => {
         readKept();
         showKept();
-        openLink();
         compareB();
         updateLink();
     }, {once: true});

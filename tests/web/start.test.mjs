@@ -16,6 +16,26 @@ const state = (page) => page.evaluate(() => ({
   faces: [...document.fonts].map((face) => face.status),
 }));
 
+// Holds the server's answers for the faces back until release() lets them go; held counts the
+// faces asked for.
+async function holdFaces(page) {
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  const faces = { held: 0, release };
+  await page.setRequestInterception(true);
+  page.on('request', async (request) => {
+    if (/\/fonts\/[^/]+\.woff2$/.test(request.url())) {
+      faces.held += 1;
+      await released;
+    }
+    await request.continue();
+  });
+  return faces;
+}
+
+// A screen wide enough for the planner beside the window.
+const WIDE = { width: 1350, height: 940 };
+
 describe('the start', () => {
   const session = pageSession();
 
@@ -25,18 +45,7 @@ describe('the start', () => {
       const page = await newPage(context);
       await page.setViewport(DESKTOP);
       const problems = watchProblems(page);
-      // The server's answers for the faces are held back until the test lets them go.
-      let release;
-      const released = new Promise((resolve) => { release = resolve; });
-      let heldFaces = 0;
-      await page.setRequestInterception(true);
-      page.on('request', async (request) => {
-        if (/\/fonts\/[^/]+\.woff2$/.test(request.url())) {
-          heldFaces += 1;
-          await released;
-        }
-        await request.continue();
-      });
+      const faces = await holdFaces(page);
       // The core is compiled as the document finishes loading: wait until it is ready, so that
       // only the held faces keep the page from taking input.
       await page.evaluateOnNewDocument(() => {
@@ -53,19 +62,53 @@ describe('the start', () => {
       });
       await page.goto(session.url(), { waitUntil: 'domcontentloaded' });
       await page.waitForFunction(() => window.coreReady === true);
-      assert.ok(heldFaces > 0, 'the page asked for no face');
+      assert.ok(faces.held > 0, 'the page asked for no face');
       const waiting = await state(page);
       assert.deepEqual({ focus: waiting.focus, ready: waiting.ready, picture: waiting.picture,
         label: waiting.label, field: waiting.field },
       { focus: '', ready: false, picture: 'block', label: 'none', field: 'none' });
 
-      release();
+      faces.release();
       await waitReady(page);
       const started = await state(page);
       assert.notEqual(started.label, 'none');
       assert.notEqual(started.field, 'none');
       assert.deepEqual(started.faces.filter((status) => status !== 'loaded'), [], `faces: ${started.faces}`);
       assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it('keeps the window where it first stands, beside the planner, when the faces come', async () => {
+    const context = await session.browser.createBrowserContext();
+    try {
+      const page = await newPage(context);
+      await page.setViewport(WIDE);
+      const faces = await holdFaces(page);
+      await page.evaluateOnNewDocument(() => {
+        window.layoutShifts = [];
+        new PerformanceObserver((list) => {
+          for (const shift of list.getEntries()) window.layoutShifts.push(shift.value);
+        }).observe({ type: 'layout-shift', buffered: true });
+      });
+      const place = () => page.evaluate(() => {
+        const { left, top } = document.getElementById('form').getBoundingClientRect();
+        return { left, top };
+      });
+      await page.goto(session.url(), { waitUntil: 'domcontentloaded' });
+      await page.waitForFunction(() => document.getElementById('aimg1').complete);
+      const waiting = await place();
+      faces.release();
+      await waitReady(page);
+      const started = await place();
+      const planner = await page.evaluate(() => document.getElementById('planner').getBoundingClientRect().left);
+      assert.ok(planner > started.left, `the planner at ${planner} is not beside the window at ${started.left}`);
+      assert.deepEqual(started, waiting);
+      // Shifts are reported with the frame that painted them, so one more frame is awaited.
+      const shifts = await page.evaluate(() => new Promise((resolve) =>
+        requestAnimationFrame(() => setTimeout(() => resolve(window.layoutShifts)))));
+      assert.deepEqual(shifts, []);
     } finally {
       await context.close();
     }

@@ -87,8 +87,10 @@ export function watchProblems(page) {
   return problems;
 }
 
+// Ready: edt1 has the focus, and the rest of the page (the planner) has started after it.
 export async function waitReady(page) {
-  await page.waitForFunction(() => document.activeElement?.id === 'edt1');
+  await page.waitForFunction(() => document.activeElement?.id === 'edt1'
+    && document.documentElement.dataset.ready !== undefined);
 }
 
 // Runs fn(page, opened) on a fresh page and fails when the page reported any problem.
