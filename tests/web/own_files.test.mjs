@@ -5,22 +5,26 @@ import { describe, it } from 'node:test';
 import { DEADLINE_MS, openPage, withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 
-// Adds a script to the page and resolves to the directive that refused it, to 'ran' once it has
-// run, or to 'nothing happened' when neither came within the deadline.
-function injectScript(page, attributes) {
+// Adds a script or a style element to the page and resolves to the directive that refused it, to
+// 'ran' once it has taken effect, or to 'nothing happened' when neither came within the deadline.
+function inject(page, given) {
   return page.evaluate((given, deadline) => new Promise((resolve) => {
     document.addEventListener('securitypolicyviolation', (event) => resolve(event.effectiveDirective), { once: true });
-    const script = document.createElement('script');
+    const element = document.createElement(given.tag);
     if (given.src) {
-      script.src = given.src;
-      script.addEventListener('load', () => resolve('ran'));
+      element.src = given.src;
+      element.addEventListener('load', () => resolve('ran'));
+    } else if (given.tag === 'style') {
+      element.textContent = 'html { --injected-style: ran; }';
     } else {
-      script.textContent = 'window.injectedScriptRan = true';
+      element.textContent = 'window.injectedScriptRan = true';
     }
-    document.head.append(script);
-    if (window.injectedScriptRan) resolve('ran');  // an inline script runs as it is added
+    document.head.append(element);
+    // An inline script runs as it is added, an inline style applies at the next style update.
+    const styled = () => getComputedStyle(document.documentElement).getPropertyValue('--injected-style') === 'ran';
+    if (window.injectedScriptRan || styled()) resolve('ran');
     setTimeout(() => resolve('nothing happened'), deadline);
-  }), attributes, DEADLINE_MS);
+  }), given, DEADLINE_MS);
 }
 
 describe('the page\'s own files', () => {
@@ -49,12 +53,16 @@ describe('the page\'s own files', () => {
     });
   });
 
-  for (const [kind, attributes] of [['an inline script', {}], ['a script from elsewhere', { src: 'http://127.0.0.2:9/x.js' }]]) {
+  for (const [kind, attributes, directive] of [
+    ['an inline script', { tag: 'script' }, /^script-src/],
+    ['a script from elsewhere', { tag: 'script', src: 'http://127.0.0.2:9/x.js' }, /^script-src/],
+    ['an inline style other than its own', { tag: 'style' }, /^style-src/],
+  ]) {
     it(`refuses ${kind}`, async () => {
       const { page, context, problems } = await openPage(session.browser, session.url());
       try {
-        const outcome = await injectScript(page, attributes);
-        assert.match(outcome, /^script-src/, `the injected script: ${outcome}`);
+        const outcome = await inject(page, attributes);
+        assert.match(outcome, directive, `the injected ${attributes.tag}: ${outcome}`);
         // What the refusal itself reports.
         const refusal = (problem) => /Content Security Policy/i.test(problem)
           || (attributes.src && problem.startsWith(`request failed: ${attributes.src}`));
