@@ -1,6 +1,6 @@
 // Writes the page from the layout table, at build time:
-//     make_page html > page.html        the window's controls, its two dialogs, and where the
-//                                       build writes the style sheet and its hash in
+//     make_page html > page.html        the window's controls, its two dialogs, with places
+//                                       for the style sheet and its hash, which the build fills
 //     make_page css  > layout.css       each control's place, size, font and colours
 //     make_page column-start, column-end         what goes before and after column.css: the one
 //                                                column's style sheet, for narrow or touch screens
