@@ -87,6 +87,31 @@ std::optional<std::wstring> AccessibleNameInWindowAt(HWND window, POINT screen)
     });
 }
 
+HeldAccessible::~HeldAccessible()
+{
+    if (dispatch_)
+        dispatch_->Release();
+    if (accessible_)
+        accessible_->Release();
+}
+
+bool HeldAccessible::Hold(HWND window)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleInterface,
+                                          reinterpret_cast<void**>(&accessible))) ||
+        !accessible)
+        return false;
+    IDispatch* dispatch = nullptr;
+    if (FAILED(accessible->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch))) || !dispatch) {
+        accessible->Release();
+        return false;
+    }
+    accessible_ = accessible;
+    dispatch_ = dispatch;
+    return true;
+}
+
 std::optional<RECT> AccessibleBoxInWindowAt(HWND window, POINT screen)
 {
     return HitInWindow<RECT>(window, screen, [](IAccessible* object, VARIANT child) {

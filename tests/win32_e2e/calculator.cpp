@@ -24,8 +24,17 @@ HWND StartedWindow(const ProgramRun& run)
 Calculator::Calculator(const std::wstring& executable, int showCommand)
     : run_(executable, showCommand), window_(StartedWindow(run_)), places_(window_, MeasuredLayoutScale())
 {
-    if (showCommand == SW_SHOWNORMAL && !WaitForWindowInFront())
+    if (showCommand != SW_SHOWNORMAL)
+        return;  // a minimised start is not waited for, and gave no accessible object here: held at the first read
+    if (!WaitForWindowInFront())
         throw std::runtime_error("the calculator window did not come to the front");
+    if (!WaitUntil([&] { return HoldAccessible(); }))
+        throw std::runtime_error("the calculator window gave no accessible object");
+}
+
+bool Calculator::HoldAccessible() const
+{
+    return held_.Held() || held_.Hold(window_);
 }
 
 HWND Calculator::ControlAt(std::string_view control) const
@@ -82,11 +91,13 @@ void Calculator::Leave(HWND field) const
 
 std::optional<std::wstring> Calculator::FieldText(std::string_view field) const
 {
+    HoldAccessible();
     return AccessibleValueAt(places_.ScreenCentre(field));
 }
 
 std::optional<std::wstring> Calculator::LabelText(std::string_view label) const
 {
+    HoldAccessible();
     // Asked of the window itself, so that a dialog over the label does not answer instead.
     return AccessibleNameInWindowAt(window_, places_.ScreenCentre(label));
 }

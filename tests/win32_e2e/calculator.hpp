@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "accessible_reading.hpp"
 #include "dialog_view.hpp"
 #include "program_run.hpp"
 #include "window_places.hpp"
@@ -50,9 +51,14 @@ public:
     bool WaitForDialogGone(HWND dialog) const;
 
 private:
+    // Holds the window's accessible object from the first time the window gives it; true
+    // once held.
+    bool HoldAccessible() const;
     void ClickInto(std::string_view field) const;
     void Leave(HWND field) const;
 
+    // Declared first, so released once the program has ended.
+    mutable HeldAccessible held_;
     ProgramRun run_;
     HWND window_ = nullptr;
     WindowPlaces places_;

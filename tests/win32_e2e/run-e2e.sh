@@ -40,7 +40,8 @@ answer_pid=
 server_started=0
 stop_all() {
     [[ -z "$answer_pid" ]] || { kill "$answer_pid" 2>/dev/null || true; wait "$answer_pid" 2>/dev/null || true; }
-    ((server_started == 0)) || wineserver -k 2>/dev/null || true
+    # The next run in this prefix starts a server of its own: this one must have gone first.
+    ((server_started == 0)) || { wineserver -k 2>/dev/null || true; timeout "$WAIT_SECONDS" wineserver -w 2>/dev/null || true; }
     [[ -z "$xvfb_pid" ]] || { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
     rm -rf "$scratch"
 }
