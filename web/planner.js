@@ -197,26 +197,27 @@
     });
 
     // A link fills both builds and leaves the address, so that a reload keeps later edits; any
-    // other fragment is refused whole and changes nothing.
+    // other fragment is refused whole and changes nothing. True when it filled them.
     function openLink() {
         const fragment = location.hash.slice(1);
         if (!fragment)
-            return;
+            return false;
         const read = core.PlannerReadLink(fragment);
         if (read.refused) {
             say(text(read.refused));
-            return;
+            return false;
         }
         setTexts(windowFields(), read.a);
         setTexts(bFields, read.b);
         history.replaceState(history.state, '', pageAddress());
-        compareB();
-        updateLink();
         say(text('link-opened'));
+        return true;
     }
     window.addEventListener('hashchange', () => {
-        if (core)
-            openLink();
+        if (core && openLink()) {
+            compareB();
+            updateLink();
+        }
     });
 
     // --- builds kept in the browser ---
@@ -346,7 +347,7 @@
     // --- start ---
 
     // A link is opened as soon as the core is there, before the window's fields take input; the
-    // rest waits until they do.
+    // rest, B's comparison and the link of what the fields then hold among it, waits until they do.
     document.addEventListener('harnvelcore', (event) => {
         core = event.detail;
         openLink();
