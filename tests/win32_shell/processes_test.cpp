@@ -27,6 +27,8 @@ public:
         std::wstring commandLine = L"\"" + path + L"\"";
         started_ = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                   &startup, &process_) != FALSE;
+        if (!started_)
+            startError_ = GetLastError();
     }
     ~Program()
     {
@@ -41,6 +43,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     bool Started() const { return started_; }
+    // Why it did not start: CreateProcess's error.
+    DWORD StartError() const { return startError_; }
     DWORD Id() const { return process_.dwProcessId; }
 
     // The process's top-level windows, shown or not.
@@ -91,6 +95,7 @@ public:
 private:
     PROCESS_INFORMATION process_{};
     bool started_ = false;
+    DWORD startError_ = 0;
 };
 
 std::wstring TextOf(HWND window)
@@ -103,7 +108,7 @@ std::wstring TextOf(HWND window)
 TEST(Harnvel, OneUnownedShownWindowCarriesTheTaskbarEntry)
 {
     const Program harnvel(HarnvelPath());
-    ASSERT_TRUE(harnvel.Started());
+    ASSERT_TRUE(harnvel.Started()) << "CreateProcess failed with error " << harnvel.StartError();
     HWND window = harnvel.WaitForWindow(L"");
     ASSERT_TRUE(window) << "no window shown";
     EXPECT_EQ(TextOf(window), caption);
@@ -129,7 +134,7 @@ class HarnvelClosing : public testing::TestWithParam<CloseCase> {};
 TEST_P(HarnvelClosing, AsksNothingAndEndsWithZero)
 {
     const Program harnvel(HarnvelPath());
-    ASSERT_TRUE(harnvel.Started());
+    ASSERT_TRUE(harnvel.Started()) << "CreateProcess failed with error " << harnvel.StartError();
     HWND window = harnvel.WaitForWindow(L"");
     ASSERT_TRUE(window);
     PostMessageW(window, GetParam().message, GetParam().wParam, 0);
@@ -144,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, HarnvelClosing, testing::Values(
 TEST(FailedStartUp, LastResortBoxThenExitCodeOne)
 {
     const Program failing(FailingStartPath());
-    ASSERT_TRUE(failing.Started());
+    ASSERT_TRUE(failing.Started()) << "CreateProcess failed with error " << failing.StartError();
     HWND box = failing.WaitForWindow(L"#32770");
     ASSERT_TRUE(box) << "no box shown";
     const DialogView view = ReadDialog(box, GetWindowThreadProcessId(box, nullptr));
