@@ -35,6 +35,16 @@ std::optional<std::wstring> PropertyAt(POINT screen, Property property)
     return value;
 }
 
+// `window`'s own client object, or nullptr when it gives none.
+IAccessible* ClientObject(HWND window)
+{
+    IAccessible* client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleInterface,
+                                          reinterpret_cast<void**>(&client))))
+        return nullptr;
+    return client;
+}
+
 }  // namespace
 
 std::optional<std::wstring> AccessibleNameAt(POINT screen)
@@ -52,10 +62,8 @@ std::optional<std::wstring> AccessibleValueAt(POINT screen)
 template <class Result, class Read>
 std::optional<Result> HitInWindow(HWND window, POINT screen, Read read)
 {
-    IAccessible* client = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleInterface,
-                                          reinterpret_cast<void**>(&client))) ||
-        !client)
+    IAccessible* client = ClientObject(window);
+    if (!client)
         return std::nullopt;
     VARIANT hit;
     VariantInit(&hit);
@@ -97,10 +105,8 @@ HeldAccessible::~HeldAccessible()
 
 bool HeldAccessible::Hold(HWND window)
 {
-    IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), AccessibleInterface,
-                                          reinterpret_cast<void**>(&accessible))) ||
-        !accessible)
+    IAccessible* accessible = ClientObject(window);
+    if (!accessible)
         return false;
     IDispatch* dispatch = nullptr;
     if (FAILED(accessible->QueryInterface(__uuidof(IDispatch), reinterpret_cast<void**>(&dispatch))) || !dispatch) {
