@@ -15,8 +15,9 @@ struct PlannerText {
     std::u16string_view text;
 };
 
-inline constexpr std::array<PlannerText, 44> PlannerTexts{{
+inline constexpr std::array<PlannerText, 45> PlannerTexts{{
     {"heading", u"업그레이드 계획"},
+    {"stale", u"창의 값이 마지막 계산과 다릅니다. \"계산\"을 누르면 표가 바뀝니다."},
     {"f6", u"F6: 창과 계획 사이 이동"},
     {"worth-heading", u"1씩 올렸을 때의 가치"},
     {"worth-caption", u"마지막 \"계산\"의 값에서 한 항목을 1 올렸을 때"},
@@ -44,7 +45,7 @@ inline constexpr std::array<PlannerText, 44> PlannerTexts{{
     {"share-copy", u"링크 복사"},
     {"share-copied", u"링크를 복사했습니다."},
     {"share-copy-failed", u"링크를 복사하지 못했습니다. 링크를 길게 눌러 직접 복사하세요."},
-    {"link-opened", u"링크의 빌드를 넣었습니다. A의 결과는 \"계산\"을 누르면 나옵니다."},
+    {"link-opened", u"링크의 빌드를 넣고 계산했습니다."},
     {"refused-too-long", u"링크를 열지 않았습니다: 2,000자를 넘습니다."},
     {"refused-form", u"링크를 열지 않았습니다: 형식이 맞지 않습니다."},
     {"refused-escape", u"링크를 열지 않았습니다: 잘못된 % 표기가 있습니다."},
