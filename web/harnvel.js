@@ -70,12 +70,24 @@
         });
     }
 
+    // Each finished calculation is announced with the texts it began with, the texts it left (the
+    // critical chance clamped) and its four results, each by its control's id, so that what
+    // follows a calculation depends on no order of listeners.
+    const INPUT_IDS = Array.from({length: 12}, (_, i) => `edt${i + 1}`);
+    const RESULT_IDS = ['lbl17', 'lbl18', 'lbl21', 'lbl29'];
+    const textsOf = (ids) => Object.fromEntries(ids.map((id) => [id, page.text(id)]));
+
     function click(control) {
         if (!window1)
             return;
         if (!separatorRead)
             readDecimalSeparator();
+        const calculates = control.dataset.handler === 'btn2Click';
+        const began = calculates ? textsOf(INPUT_IDS) : null;
         window1[control.dataset.handler](control);
+        if (calculates)
+            document.dispatchEvent(new CustomEvent('harnvelcalculated',
+                {detail: {began, left: textsOf(INPUT_IDS), results: textsOf(RESULT_IDS)}}));
     }
 
     // --- fields ---

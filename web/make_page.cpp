@@ -285,6 +285,7 @@ void PutPage()
         "<script src=\"harnvel-core.js\" defer></script>\n"
         "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n");
     PutFontPrimer();
+    Put("<p id=\"link-status\" class=\"link-status\" role=\"status\" hidden></p>\n");
     Put("<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
     PutForm();
     Put("</div>\n");

@@ -22,6 +22,7 @@
     const KEPT_BUILDS = 50;
 
     let core = null;
+    let session = null;  // the planner's session in the core, once the core is there
 
     const text = (key) => core.PlannerText(key);
     // A message with what it quotes in place; a function keeps "$" in a name as it is.
@@ -42,32 +43,18 @@
         else
             element.textContent = shown;
     };
-    const say = (message) => show(byId('planner-message'), message);
-
-    // The two calls made on every "계산" and every keystroke in B take the twelve texts as lines
-    // of one string and answer with lines of tab-separated cells, the free text last: each value
-    // that crosses into the module costs more than a calculation.
-    const asLines = (texts) => texts.join('\n');
-    const cellsOf = (line) => line.split('\t');
-    const numberOrNull = (cell) => (cell === '' ? null : Number(cell));
-
-    function worthTable(answer) {
-        const lines = answer.split('\n');
-        const rows = lines.slice(0, worthRows.length).map((line) => {
-            const [after, rise, points, percent] = cellsOf(line);
-            return {after, rise, points, percent: numberOrNull(percent)};
-        });
-        return {rows, best: numberOrNull(lines[worthRows.length]), summary: lines.slice(worthRows.length + 1).join('\n')};
-    }
-
-    function comparisonOf(answer) {
-        const lines = answer.split('\n');
-        const results = lines.slice(0, RESULTS.length).map((line) => {
-            const [b, difference, mark, better] = cellsOf(line);
-            return {b, difference, mark, better: Number(better)};
-        });
-        return {results, summary: lines[RESULTS.length], error: lines.slice(RESULTS.length + 1).join('\n')};
-    }
+    // Each message is a paragraph of its own: those said at start stand together, and a later
+    // one (a save, a copy) replaces them.
+    const messages = byId('planner-message');
+    const sayAlso = (message) => {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = message;
+        messages.append(paragraph);
+    };
+    const say = (message) => {
+        messages.replaceChildren();
+        sayAlso(message);
+    };
 
     // --- the worth of one more point, after each of the window's calculations ---
 
@@ -91,14 +78,17 @@
         show(byId('worth-summary'), table.summary);
     }
 
-    // The window's handler runs first, as the first listener; the planner reads the texts as the
-    // calculation left them and works once the frame with the window's results is painted.
-    byId('btn2').addEventListener('click', () => {
-        if (!core)
-            return;
-        const texts = windowTexts();
+    // After each of the window's calculations, as the window's script announces it with the texts
+    // it began with and those it left: B takes those it began with while it follows the window,
+    // and the table is worked out once the frame with the window's results is painted.
+    document.addEventListener('harnvelcalculated', (event) => {
+        const {began, left} = event.detail;
+        const answer = JSON.parse(session.windowCalculated(INPUTS.map((id) => began[id]), INPUTS.map((id) => left[id])));
+        if (answer.b)
+            setTexts(bFields, answer.b);
+        showStale();
         requestAnimationFrame(() => setTimeout(() => {
-            showWorth(worthTable(core.PlannerWindowCalculated(asLines(texts))));
+            showWorth(answer.worth);
             // B against the new A in a task of its own: the table is shown first.
             setTimeout(compareB);
         }));
@@ -106,8 +96,8 @@
 
     // --- build B against the window ---
 
-    function compareB() {
-        const comparison = comparisonOf(core.PlannerCompareB(asLines(bTexts())));
+    function showComparison(answer) {
+        const comparison = JSON.parse(answer);
         comparison.results.forEach((result, i) => {
             const id = RESULTS[i];
             byId(`b-${id}`).textContent = result.b;
@@ -119,6 +109,9 @@
         byId('b-error').textContent = comparison.error;
         show(byId('compare-summary'), comparison.summary);
     }
+    const compareB = () => showComparison(session.compareB());
+    // B as the player made it: it no longer follows the window.
+    const bChanged = () => showComparison(session.setB(bTexts()));
 
     // The window's keys (its script refuses typed non-digits in every field marked for them),
     // and a field entered selects its whole text.
@@ -130,7 +123,7 @@
         });
         field.addEventListener('input', () => {
             if (core)
-                compareB();
+                bChanged();
         });
     }
 
@@ -142,9 +135,27 @@
 
     byId('b-copy').addEventListener('click', () => {
         setTexts(bFields, windowTexts());
-        compareB();
+        bChanged();
     });
-    byId('b-to-a').addEventListener('click', () => setTexts(windowFields(), bTexts()));
+    byId('b-to-a').addEventListener('click', () => {
+        setTexts(windowFields(), bTexts());
+        showStale();
+    });
+
+    // --- whether the window still holds what its last calculation left ---
+
+    // After every handler of the window's and the planner's that may change a field: typing, a
+    // reset, a loaded build, "b-to-a". The window's own results stay until "계산", as always.
+    function showStale() {
+        const stale = byId('planner-stale');
+        if (!core)
+            return;
+        const message = session.stale(windowTexts()) ? text('stale') : '';
+        show(stale, message);
+        stale.hidden = message === '';
+    }
+    document.addEventListener('input', showStale);
+    document.addEventListener('click', showStale);
 
     // --- moving between the window and the planner ---
 
@@ -196,25 +207,32 @@
             .then(() => say(text('share-copied')), () => say(text('share-copy-failed')));
     });
 
-    // A link fills both builds and leaves the address, so that a reload keeps later edits; any
-    // other fragment is refused whole and changes nothing. True when it filled them.
+    // A link fills both builds and leaves the address, so that a reload keeps later edits, and the
+    // window then calculates as a click on "계산" would, dialogs included, which give the focus
+    // back to edt1; any other fragment is refused whole and changes nothing. True when it filled
+    // them.
     function openLink() {
-        const fragment = location.hash.slice(1);
-        if (!fragment)
+        const opening = JSON.parse(session.openLink(location.hash.slice(1)));
+        if (!opening)
             return false;
-        const read = core.PlannerReadLink(fragment);
-        if (read.refused) {
-            say(text(read.refused));
+        const status = byId('link-status');
+        status.textContent = opening.status;
+        status.hidden = false;
+        sayAlso(opening.status);
+        if (!opening.a)
             return false;
-        }
-        setTexts(windowFields(), read.a);
-        setTexts(bFields, read.b);
+        setTexts(windowFields(), opening.a);
+        setTexts(bFields, opening.b);
         history.replaceState(history.state, '', pageAddress());
-        say(text('link-opened'));
         return true;
+    }
+    function calculateLinked() {
+        byId('edt1').focus();
+        byId('btn2').click();
     }
     window.addEventListener('hashchange', () => {
         if (core && openLink()) {
+            calculateLinked();
             compareB();
             updateLink();
         }
@@ -252,8 +270,8 @@
         let skipped = Array.isArray(list) ? 0 : 1;
         for (const entry of entries) {
             const texts = entry && typeof entry.name === 'string' && typeof entry.texts === 'string' &&
-                core.PlannerIsBuildName(entry.name) ? core.PlannerReadTextList(entry.texts) : null;
-            if (!texts) {
+                core.PlannerIsBuildName(entry.name) ? JSON.parse(core.PlannerReadTextList(entry.texts)) : null;
+            if (texts === null) {
                 skipped += 1;
                 continue;
             }
@@ -263,7 +281,7 @@
         while (builds.size > KEPT_BUILDS)
             builds.delete(builds.keys().next().value);
         if (skipped)
-            say(filled('stored-skipped', '', skipped));
+            sayAlso(filled('stored-skipped', '', skipped));
     }
 
     function writeKept() {
@@ -346,15 +364,20 @@
 
     // --- start ---
 
-    // A link is opened as soon as the core is there, before the window's fields take input; the
-    // rest, B's comparison and the link of what the fields then hold among it, waits until they do.
+    // A link fills the fields as soon as the core is there, before the window's fields take input;
+    // its calculation and the rest (kept builds, B's comparison, the link of what the fields then
+    // hold) wait until they do.
+    let linked = false;
     document.addEventListener('harnvelcore', (event) => {
         core = event.detail;
-        openLink();
+        session = new core.PlannerSession();
+        linked = openLink();
     }, {once: true});
     document.addEventListener('harnvelready', () => {
         readKept();
         showKept();
+        if (linked)
+            calculateLinked();
         compareB();
         updateLink();
     }, {once: true});

@@ -1,46 +1,31 @@
-// What the page's planner script sees of the WebAssembly module: the worth table after each of
-// the window's calculations, build B against that calculation, the link's and the kept builds'
-// rules, and the planner's texts. Every figure is the core's, with the separator the window uses.
+// What the page's planner script sees of the WebAssembly module: the planner's session (the
+// window's last calculation, the worth table, build B against it, a link opened), the link's and
+// the kept builds' rules, and the planner's texts. Every figure is the core's, with the separator
+// the window uses. Answers go back as JSON texts, one crossing each (a value crossing into the
+// module costs more than a calculation); texts come in as arrays of the twelve texts.
 #include <emscripten/bind.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 #include "calc/format_settings.hpp"
 #include "planner/build_link.hpp"
-#include "planner/comparison.hpp"
-#include "planner/outcome.hpp"
+#include "planner/link_opening.hpp"
 #include "planner/planner_texts.hpp"
+#include "planner/session.hpp"
 #include "planner/worth_table.hpp"
+#include "web/answer_json.hpp"
 
 namespace {
 
 using emscripten::val;
-
-// The window's last calculation, kept by the planner: the core's own figures are the window's
-// and are never read here.
-planner::Outcome windowCalculation;
-
-// B's last calculation with the texts and separator it had: a calculation of the window's sets
-// the same B against a new A without calculating B again.
-struct BCalculation {
-    planner::BuildTexts texts;
-    char16_t separator;
-    planner::Outcome outcome;
-};
-std::optional<BCalculation> bCalculation;
-
-const planner::Outcome& BOutcome(const planner::BuildTexts& texts)
-{
-    const char16_t separator = calc::ProcessFormatSettings.DecimalSeparator;
-    if (!bCalculation || bCalculation->texts != texts || bCalculation->separator != separator)
-        bCalculation = BCalculation{texts, separator, planner::Calculate(texts, calc::ProcessFormatSettings)};
-    return bCalculation->outcome;
-}
+using web::Json;
+using web::JsonArray;
+using web::JsonBool;
+using web::JsonNumber;
+using web::JsonObject;
+using web::JsonString;
 
 planner::BuildTexts TextsOf(const val& array)
 {
@@ -50,103 +35,89 @@ planner::BuildTexts TextsOf(const val& array)
     return texts;
 }
 
-val ArrayOf(const planner::BuildTexts& texts)
+Json TextsJson(const planner::BuildTexts& texts)
 {
-    val array = val::array();
-    for (const std::u16string& text : texts)
-        array.call<void>("push", text);
-    return array;
+    return JsonArray(texts, [](const std::u16string& text) { return JsonString(text); });
 }
 
-// The two calls the page makes on every "계산" and every keystroke in B cross into the module
-// once each: a value crossing costs more than a calculation. Their twelve texts come as lines of
-// one string (a field's value holds no line break), and their answers go back as lines of
-// tab-separated cells with the free text last.
-planner::BuildTexts TextsOfLines(std::u16string_view lines)
+Json WorthJson(const planner::WorthTable& table)
 {
-    planner::BuildTexts texts;
-    for (std::size_t i = 0; i + 1 < planner::InputCount; ++i) {
-        const std::size_t end = std::min(lines.find(u'\n'), lines.size());
-        texts[i] = lines.substr(0, end);
-        lines.remove_prefix(std::min(end + 1, lines.size()));
+    return JsonObject({
+        {"rows", JsonArray(table.rows, [](const planner::WorthRow& row) {
+             return JsonObject({{"after", JsonString(row.after)},
+                                {"rise", JsonString(row.rise)},
+                                {"points", JsonString(row.points)},
+                                {"percent", JsonNumber(row.risePercent)}});
+         })},
+        {"best", table.best ? JsonNumber(static_cast<double>(*table.best)) : Json(u"null")},
+        {"summary", JsonString(table.summary)},
+    });
+}
+
+Json ComparisonJson(const planner::Comparison& comparison)
+{
+    std::array<std::size_t, planner::ResultCount> results{0, 1, 2, 3};
+    return JsonObject({
+        {"results", JsonArray(results, [&](std::size_t i) {
+             const planner::Difference& difference = comparison.differences[i];
+             return JsonObject({{"b", JsonString(comparison.b[i])},
+                                {"difference", JsonString(difference.text)},
+                                {"mark", JsonString(difference.mark)},
+                                {"better", JsonNumber(difference.better)}});
+         })},
+        {"summary", JsonString(comparison.summary)},
+        {"error", JsonString(comparison.error)},
+    });
+}
+
+// The planner's session as the page keeps it: one for the page's life.
+class PlannerSession {
+public:
+    // The window has calculated: the worth table of that calculation, and B's texts when B
+    // follows the window (null otherwise).
+    std::u16string WindowCalculated(const val& began, const val& left)
+    {
+        session_.WindowCalculated(TextsOf(began), TextsOf(left), calc::ProcessFormatSettings);
+        const planner::WindowCalculation& last = *session_.Last();
+        return JsonObject({
+            {"worth", WorthJson(planner::Worth(last.left, last.outcome, calc::ProcessFormatSettings))},
+            {"b", session_.BFollowsWindow() ? TextsJson(session_.B()) : Json(u"null")},
+        });
     }
-    texts[planner::InputCount - 1] = lines;
-    return texts;
-}
 
-std::u16string NumberText(double value)
-{
-    char digits[32];
-    const int length = std::snprintf(digits, sizeof digits, "%.17g", value);
-    return std::u16string(digits, digits + length);
-}
-
-// Called once the window has calculated, with its twelve texts as that calculation left them:
-// a line per row (after, rise, points and the rise's percentage, empty where there is none),
-// the best row's index (empty where there is none), the summary.
-std::u16string WindowCalculated(const std::u16string& lines)
-{
-    const planner::BuildTexts texts = TextsOfLines(lines);
-    windowCalculation = planner::Calculate(texts, calc::ProcessFormatSettings);
-    const planner::WorthTable table = planner::Worth(texts, windowCalculation, calc::ProcessFormatSettings);
-    std::u16string answer;
-    for (const planner::WorthRow& row : table.rows) {
-        answer += row.after + u'\t' + row.rise + u'\t' + row.points + u'\t';
-        if (row.risePercent)
-            answer += NumberText(*row.risePercent);
-        answer += u'\n';
+    // B against the window's last calculation; with texts, B as the player made it.
+    std::u16string CompareB() { return ComparisonJson(session_.CompareB(calc::ProcessFormatSettings)); }
+    std::u16string SetB(const val& texts)
+    {
+        session_.SetB(TextsOf(texts));
+        return CompareB();
     }
-    if (table.best)
-        answer += NumberText(static_cast<double>(*table.best));
-    answer += u'\n' + table.summary;
-    return answer;
-}
 
-// Build B's twelve texts against the window's last calculation: a line per result (B's figure,
-// the difference, its mark, and 1, -1 or 0 for the better side), the summary, B's error.
-std::u16string CompareB(const std::u16string& lines)
-{
-    const planner::Comparison comparison =
-        planner::Compare(windowCalculation, BOutcome(TextsOfLines(lines)), calc::ProcessFormatSettings.DecimalSeparator);
-    std::u16string answer;
-    for (std::size_t i = 0; i < planner::ResultCount; ++i) {
-        const planner::Difference& difference = comparison.differences[i];
-        answer += comparison.b[i] + u'\t' + difference.text + u'\t' + difference.mark + u'\t' +
-                  NumberText(difference.better) + u'\n';
+    bool Stale(const val& windowTexts) const { return session_.Stale(TextsOf(windowTexts)); }
+    bool Calculated() const { return session_.Last().has_value(); }
+
+    // A fragment without its "#": null for none; {status} when refused; {a, b, status} when opened,
+    // B then being the link's.
+    std::u16string OpenLink(const std::u16string& fragment)
+    {
+        const std::optional<planner::LinkOpening> opening = planner::OpenLink(fragment);
+        if (!opening)
+            return u"null";
+        if (!opening->builds)
+            return JsonObject({{"status", JsonString(opening->status)}});
+        session_.SetB(opening->builds->b);
+        return JsonObject({{"a", TextsJson(opening->builds->a)},
+                           {"b", TextsJson(opening->builds->b)},
+                           {"status", JsonString(opening->status)}});
     }
-    answer += comparison.summary + u'\n' + comparison.error;
-    return answer;
-}
+
+private:
+    planner::Session session_;
+};
 
 std::u16string LinkFragment(const val& a, const val& b)
 {
     return planner::LinkFragment(TextsOf(a), TextsOf(b));
-}
-
-// The refusal's message key, the one the planner's texts name.
-std::string RefusalKey(planner::Refusal refusal)
-{
-    switch (refusal) {
-    case planner::Refusal::TooLong: return "refused-too-long";
-    case planner::Refusal::NotALink: return "refused-form";
-    case planner::Refusal::BrokenEscape: return "refused-escape";
-    case planner::Refusal::NotHeld: return "refused-text";
-    }
-    return "refused-form";
-}
-
-// {a, b} for a fragment that is a link of both builds, {refused: key} for anything else.
-val ReadLink(const std::u16string& fragment)
-{
-    const std::variant<planner::LinkedBuilds, planner::Refusal> read = planner::ReadLinkFragment(fragment);
-    val result = val::object();
-    if (const auto* builds = std::get_if<planner::LinkedBuilds>(&read)) {
-        result.set("a", ArrayOf(builds->a));
-        result.set("b", ArrayOf(builds->b));
-    } else {
-        result.set("refused", RefusalKey(std::get<planner::Refusal>(read)));
-    }
-    return result;
 }
 
 std::u16string TextList(const val& texts)
@@ -155,12 +126,12 @@ std::u16string TextList(const val& texts)
 }
 
 // The twelve texts of a kept build's list, or null when the link's rules refuse it.
-val ReadTextList(const std::u16string& list)
+std::u16string ReadTextList(const std::u16string& list)
 {
     const std::variant<planner::BuildTexts, planner::Refusal> read = planner::ReadTextList(list);
     if (const auto* texts = std::get_if<planner::BuildTexts>(&read))
-        return ArrayOf(*texts);
-    return val::null();
+        return TextsJson(*texts);
+    return u"null";
 }
 
 bool IsBuildName(const std::u16string& name)
@@ -177,10 +148,15 @@ std::u16string PlannerText(const std::string& key)
 
 EMSCRIPTEN_BINDINGS(planner)
 {
-    emscripten::function("PlannerWindowCalculated", &WindowCalculated);
-    emscripten::function("PlannerCompareB", &CompareB);
+    emscripten::class_<PlannerSession>("PlannerSession")
+        .constructor<>()
+        .function("windowCalculated", &PlannerSession::WindowCalculated)
+        .function("compareB", &PlannerSession::CompareB)
+        .function("setB", &PlannerSession::SetB)
+        .function("stale", &PlannerSession::Stale)
+        .function("calculated", &PlannerSession::Calculated)
+        .function("openLink", &PlannerSession::OpenLink);
     emscripten::function("PlannerLinkFragment", &LinkFragment);
-    emscripten::function("PlannerReadLink", &ReadLink);
     emscripten::function("PlannerTextList", &TextList);
     emscripten::function("PlannerReadTextList", &ReadTextList);
     emscripten::function("PlannerIsBuildName", &IsBuildName);

@@ -126,11 +126,12 @@ void PutKept()
 void PutPlannerSection()
 {
     Put("<section id=\"planner\" class=\"planner\" aria-labelledby=\"planner-heading\">\n<h2 id=\"planner-heading\">" +
-        Text("heading") + "</h2>\n<p class=\"planner-caption\">" + Text("f6") + "</p>\n");
+        Text("heading") + "</h2>\n<p class=\"planner-caption\">" + Text("f6") + "</p>\n"
+        "<p id=\"planner-stale\" class=\"planner-error\" role=\"status\" hidden></p>\n");
     PutWorth();
     PutBuildB();
     PutKept();
-    Put("<p id=\"planner-message\" class=\"summary\" role=\"status\" aria-live=\"polite\"></p>\n</section>\n"
+    Put("<div id=\"planner-message\" class=\"summary\" role=\"status\" aria-live=\"polite\"></div>\n</section>\n"
         "<script src=\"planner.js\" defer></script>\n");
 }
 

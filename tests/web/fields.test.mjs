@@ -45,6 +45,7 @@ describe('the fields', () => {
   it('take back a composed non-digit where digits only are taken, the planner\'s fields too', async () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       const ime = await page.createCDPSession();
+      await calculate(page);  // B is compared, and so calculated, once the window has calculated
       for (const [id, kept] of [['edt3', '12'], ['edt9', '12가'], ['b-edt3', '12'], ['b-edt9', '12가']]) {
         await typeInto(page, id, '12');
         await ime.send('Input.imeSetComposition', { text: '가', selectionStart: 1, selectionEnd: 1 });

@@ -83,13 +83,14 @@ describe('the planner', () => {
 
   it('calculates build B from the window\'s texts with one figure changed, against the window', async () => {
     await withPage(session.browser, session.url(), { viewport: { width: 1280, height: 1000 } }, async (page) => {
-      // At start B is all "0", calculated, and nothing compares with a window not yet calculated.
-      assert.deepEqual(await texts(page, B_RESULTS), { 'b-lbl17': '0', 'b-lbl18': '0', 'b-lbl21': '0', 'b-lbl29': '0' });
+      // Before the first "계산" nothing compares; then B follows the window's texts, so the first
+      // comparison is even, not B's zeros against A.
+      assert.deepEqual(Object.values(await texts(page, B_RESULTS)), [NO_FIGURE, NO_FIGURE, NO_FIGURE, NO_FIGURE]);
       assert.deepEqual(Object.values(await texts(page, DIFFERENCES)), [NO_FIGURE, NO_FIGURE, NO_FIGURE, NO_FIGURE]);
       await workedExampleCalculated(page);
-      await click(page, '#b-copy');
       assert.deepEqual(await values(page, B_FIELD_IDS), WORKED_B);
       await waitForText(page, 'd-lbl29', '0%');
+      assert.deepEqual(Object.values(await texts(page, DIFFERENCES)), ['0%', '0%', '0%', '0%']);
       // The weapon's low end 45 → 50: 55 → 60 for the minimum, the average and the expected
       // figure +3.94 %, the maximum unchanged.
       await typeB(page, { 'b-edt1': '50' });
@@ -107,6 +108,13 @@ describe('the planner', () => {
       await typeB(page, { 'b-edt9': '20' });
       await waitForText(page, 'mark-lbl29', ' A가 높음');
       assert.match(await page.$eval('#d-lbl29', (d) => d.textContent), /^−\d+\.\d\d%$/);
+
+      // B is the player's now: the window's next calculation leaves it as it is.
+      await typeInto(page, 'edt3', '2100');
+      await calculate(page);
+      await waitForText(page, 'd-lbl17', '+3.90%');  // B's (50 + 10) × 20 against A's (45 + 10) × 21
+      assert.equal((await values(page, B_FIELD_IDS))['b-edt1'], '50');
+      assert.equal((await values(page, B_FIELD_IDS))['b-edt3'], '2000');
     });
   });
 

@@ -67,7 +67,10 @@ describe('builds kept and shared', () => {
       assert.deepEqual(await values(page), WORKED_EXAMPLE);
       assert.deepEqual(await values(page, B_FIELD_IDS), B);
       assert.equal(await page.evaluate(() => location.href), session.url(), 'the fragment stays in the address');
-      assert.deepEqual(await results(page), ZERO_RESULTS);
+      // The link calculates for the player, and says so above the window.
+      await waitForText(page, 'lbl29', WORKED_RESULTS.lbl29);
+      assert.deepEqual(await results(page), WORKED_RESULTS);
+      await waitForText(page, 'link-status', '링크의 빌드를 넣고 계산했습니다.');
       assert.equal((await texts(page, B_RESULTS))['b-lbl17'], '4602');
       await expectFocus(page, 'edt1');
       // A reload keeps what the page shows now, not the link.
@@ -87,7 +90,7 @@ describe('builds kept and shared', () => {
       assert.equal((await texts(page, B_RESULTS))['b-lbl29'], '—', 'B\'s chance "3,0%" is not a number here');
       assert.deepEqual(await values(page), Object.fromEntries(FIELD_IDS.map((id) => [id, '0'])));
       assert.deepEqual(await values(page, B_FIELD_IDS), B);
-      assert.deepEqual(await results(page), WORKED_RESULTS, 'the window\'s results wait for "계산"');
+      assert.deepEqual(await results(page), ZERO_RESULTS, 'the link\'s A is calculated at once');
       assert.equal(await page.evaluate(() => location.hash), '');
     });
   });
@@ -135,6 +138,8 @@ describe('builds kept and shared', () => {
       assert.deepEqual(await values(page), WORKED_EXAMPLE);
       await click(page, `${item} .load-b`);
       assert.deepEqual(await values(page, B_FIELD_IDS), WORKED_B);
+      assert.equal((await texts(page, B_RESULTS))['b-lbl29'], '—', 'nothing to compare before "계산"');
+      await calculate(page);
       await waitForText(page, 'b-lbl29', '7337');
       await click(page, `${item} .delete`);
       assert.deepEqual(await keptNames(page), [names[0]]);
