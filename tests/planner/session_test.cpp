@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/calculate_damage.hpp"
+#include "planner/build_figure.hpp"
 #include "planner/link_opening.hpp"
 #include "planner/percent_text.hpp"
 #include "rules/utf16.hpp"
@@ -119,6 +120,26 @@ TEST(LinkOpeningTest, FillsBothBuildsOrSaysWhyItWasRefused)
         EXPECT_FALSE(opening->builds) << rules::ToUtf8(text);
         EXPECT_EQ(opening->status, status);
     }
+}
+
+// A kept build's figure and its rise against the window; "—" for what cannot be given.
+TEST(BuildFigureTest, ShowsWhatLbl29WouldShowAndItsRiseAgainstTheWindow)
+{
+    const planner::Outcome window = planner::Calculate(WorkedExample(), {});
+    const planner::BuildFigure higher = planner::FigureOf(With(WorkedExample(), Field::edt1, u"50"), &window, {});
+    EXPECT_EQ(higher.lbl29, u"7626");
+    EXPECT_EQ(higher.rise, u"+3.94%");
+    ASSERT_TRUE(higher.figure);
+    EXPECT_EQ(*higher.figure, planner::Calculate(With(WorkedExample(), Field::edt1, u"50"), {}).results[3]->figure);
+
+    const planner::BuildFigure beforeAnyCalculation = planner::FigureOf(WorkedExample(), nullptr, {});
+    EXPECT_EQ(beforeAnyCalculation.lbl29, u"7337");
+    EXPECT_EQ(beforeAnyCalculation.rise, NoFigure);
+
+    const planner::BuildFigure failing = planner::FigureOf(With(WorkedExample(), Field::edt9, u"abc"), &window, {});
+    EXPECT_EQ(failing.lbl29, NoFigure);
+    EXPECT_EQ(failing.rise, NoFigure);
+    EXPECT_FALSE(failing.figure);
 }
 
 }  // namespace
