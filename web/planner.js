@@ -166,9 +166,11 @@
     form.addEventListener('focusin', (event) => { inWindow = event.target; });
     planner.addEventListener('focusin', (event) => { inPlanner = event.target; });
 
-    // F6 moves between the two panes, to where the focus was in each.
+    // F6 moves between the two panes, to where the focus was in each; before the planner's
+    // contents are shown there is nowhere to move to.
+    const shown = () => document.documentElement.dataset.ready !== undefined;
     document.addEventListener('keydown', (event) => {
-        if (event.key !== 'F6' || event.ctrlKey || event.altKey || event.metaKey || !core ||
+        if (event.key !== 'F6' || event.ctrlKey || event.altKey || event.metaKey || !shown() ||
             document.querySelector('dialog[open]'))
             return;
         event.preventDefault();

@@ -67,6 +67,9 @@ describe('the start', () => {
       assert.deepEqual({ focus: waiting.focus, ready: waiting.ready, picture: waiting.picture,
         label: waiting.label, field: waiting.field },
       { focus: '', ready: false, picture: 'block', label: 'none', field: 'none' });
+      // F6 has nowhere to go yet: it moves nothing and throws nothing (problems are checked below).
+      await page.keyboard.press('F6');
+      assert.equal((await state(page)).focus, '');
 
       faces.release();
       await waitReady(page);
