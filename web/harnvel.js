@@ -1,20 +1,18 @@
 'use strict';
-// The page's own behaviour, what the browser does not do like the desktop window: keyboard
-// order and keys, selecting a field's text, refusing typed non-digits, the two dialogs, the
+// The page's own behaviour, what the browser does not do like the desktop window: the keys that
+// move the focus, selecting a field's text, refusing typed non-digits, the two dialogs, the
 // decimal separator from the browser's language, the keys and the bar of the one column that
 // narrow and touch screens show. Every figure is computed by the WebAssembly core, through the
-// window's handlers.
+// window's handlers, and where a key moves the focus by the core's keyboard rule.
 (() => {
     const byId = (id) => document.getElementById(id);
     const form = byId('form');
-    // The fields and buttons in keyboard order; the ones not reached by Tab have tabindex -1.
-    const controls = Array.from(form.querySelectorAll('input, button'));
-    const tabStops = controls.filter((control) => control.tabIndex >= 0);
-    const fields = controls.filter((control) => control.tagName === 'INPUT');
-    const buttons = controls.filter((control) => control.tagName === 'BUTTON');
+    const fields = Array.from(form.querySelectorAll('input'));
+    const buttons = Array.from(form.querySelectorAll('button'));
 
     let core = null;
     let window1 = null;  // the wasm window, once it can calculate
+    let keyboardOrder = [];  // the fields and buttons in the core's keyboard order, once it runs
 
     // --- the page as the window's controls ---
 
@@ -156,44 +154,21 @@
     for (const button of buttons)
         button.addEventListener('click', () => click(button));
 
-    // The next control in keyboard order from `from`, wrapping around, among those `takes`.
-    function step(from, forward, takes) {
-        const count = controls.length;
-        let at = controls.indexOf(from);
-        do
-            at = (at + (forward ? 1 : count - 1)) % count;
-        while (!takes(controls[at]) && controls[at] !== from);
-        controls[at].focus();
-    }
-    const isTabStop = (control) => tabStops.includes(control);
-
+    // The core's keyboard rule says which keys move the focus and where to; in the column, whose
+    // phone keyboards have no Tab key, Enter in a field moves on. A key of an input method's
+    // composition is the input method's.
     form.addEventListener('keydown', (event) => {
         const target = event.target;
-        if (!controls.includes(target))
+        const from = keyboardOrder.indexOf(target);
+        if (from < 0 || event.isComposing)
             return;
-        const modified = event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
-        // Tab wraps around the window's tab stops.
-        if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        const held = {shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey, meta: event.metaKey};
+        const to = core.KeyboardFocusAfterKey(from, event.key, held, column.matches);
+        if (to >= 0) {
             event.preventDefault();
-            step(target, !event.shiftKey, isTabStop);
-            return;
-        }
-        // In the column, a phone's keyboard has no Tab key: its action key, Enter, moves on to
-        // the next field, and from the last one to "계산".
-        if (target.tagName === 'INPUT' && event.key === 'Enter' && !modified && !event.isComposing &&
-            column.matches) {
-            event.preventDefault();
-            step(target, true, isTabStop);
-            return;
-        }
-        if (target.tagName !== 'BUTTON')
-            return;
-        // On a button the arrows move through every control in keyboard order.
-        const forward = {ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: false}[event.key];
-        if (forward !== undefined && !modified) {
-            event.preventDefault();
-            step(target, forward, () => true);
-        } else if (event.key === 'Enter' && modified) {
+            keyboardOrder[to].focus();
+        } else if (target.tagName === 'BUTTON' && event.key === 'Enter' &&
+                   (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey)) {
             event.preventDefault();  // only a plain Enter presses the button
         }
     });
@@ -293,6 +268,7 @@
         .then(() => HarnvelCore({wasmBinary: fromBase64(harnvelCoreWasm)}))
         .then((loaded) => {
             core = loaded;
+            keyboardOrder = core.KeyboardOrder().map(byId);
             window1 = new core.TForm1(page);
             // The planner shares the core; a link it opens fills the fields before they take input.
             document.dispatchEvent(new CustomEvent('harnvelcore', {detail: core}));
@@ -300,7 +276,7 @@
     Promise.all([coreStarted, fontsLoaded]).then(() => {
         // The frame that paints the window with its fonts.
         requestAnimationFrame(() => {
-            tabStops[0].focus();
+            keyboardOrder[core.KeyboardFirstFocus()].focus();
             setTimeout(() => {
                 document.dispatchEvent(new CustomEvent('harnvelready'));
                 document.documentElement.dataset.ready = '';

@@ -9,13 +9,13 @@
 // leaves out first, then one row per quantity, the results' notes, and a bar with the results and
 // the buttons. The fields and buttons follow one another in keyboard order, so the browser's own
 // order is the window's. Where the window shows, the groups lay out nothing of their own.
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "commands/keyboard_order.hpp"
 #include "layout/column_table.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
@@ -70,18 +70,6 @@ std::string Css(layout::Color color)
 std::string Px(int pixels)
 {
     return std::to_string(pixels) + "px";
-}
-
-// The fields and buttons in keyboard order.
-std::vector<const Control*> Focusable()
-{
-    std::vector<const Control*> controls;
-    for (const Control& control : layout::Controls)
-        if (control.kind == Kind::Field || control.kind == Kind::Button)
-            controls.push_back(&control);
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
-    return controls;
 }
 
 // A result label is one whose box is fixed: the calculation writes it.
@@ -153,7 +141,7 @@ bool ColumnFollowsTabOrder()
             rowFields.push_back(row.rangeEnd);
     }
     std::vector<std::string_view> tabFields;
-    for (const Control* control : Focusable())
+    for (const Control* control : commands::KeyboardOrder())
         if (control->kind == Kind::Field)
             tabFields.push_back(control->name);
     return rowFields == tabFields;
@@ -201,7 +189,7 @@ void PutForm()
         Put("</div>\n");
     }
     Put("</div>\n<div class=\"bar-buttons\">\n");
-    for (const Control* control : Focusable())
+    for (const Control* control : commands::KeyboardOrder())
         if (control->kind == Kind::Button)
             PutControl(*control);
     Put("</div>\n</div>\n");

@@ -10,32 +10,12 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool modified = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Only a plain Enter presses the active button.
-        if (modified)
-            event->ignore();
-        else
-            QPushButton::keyPressEvent(event);
-        return;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        if (modified)
-            break;
-        emit focusStepRequested(true);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        if (modified)
-            break;
-        emit focusStepRequested(false);
-        return;
-    default:
-        break;
-    }
-    QPushButton::keyPressEvent(event);
+    // Only a plain Enter presses the active button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        event->ignore();
+    else
+        QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::focusInEvent(QFocusEvent* event)

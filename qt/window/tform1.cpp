@@ -1,16 +1,19 @@
 #include "qt/window/tform1.hpp"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShowEvent>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "commands/commands.hpp"
 #include "commands/field_controls.hpp"
 #include "commands/handler_for.hpp"
+#include "commands/keyboard_order.hpp"
 #include "layout/layout_table.hpp"
 #include "qt/window/built_in_image.hpp"
 #include "qt/window/command_button.hpp"
@@ -46,6 +49,27 @@ Qt::WindowFlags FrameFlags(const layout::WindowSettings& window)
     if (!window.resizable)
         flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
+}
+
+// The keys that can move the focus; Backtab is Qt's name for Shift+Tab.
+std::optional<commands::Key> KeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return commands::Key::Tab;
+    case Qt::Key_Left: return commands::Key::Left;
+    case Qt::Key_Up: return commands::Key::Up;
+    case Qt::Key_Right: return commands::Key::Right;
+    case Qt::Key_Down: return commands::Key::Down;
+    default: return std::nullopt;
+    }
+}
+
+commands::Modifiers HeldWith(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return {key.key() == Qt::Key_Backtab || held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+            held.testFlag(Qt::AltModifier), held.testFlag(Qt::MetaModifier)};
 }
 
 const PaintedLabels& LabelsOf(QObject* form)
@@ -119,26 +143,24 @@ void TForm1::AddButton(const layout::Control& control)
     button->setFocusPolicy(control.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (!control.accessibleName.empty())
         button->setAccessibleName(ToQString(control.accessibleName));
-    connect(button, &CommandButton::focusStepRequested, this,
-            [this, button](bool forward) { StepFocus(button, forward); });
     widgets_.emplace_back(&control, button);
 }
 
+// The window sees the keys of its fields and buttons first and moves the focus by the keyboard
+// rule; Qt's own focus chain follows the same order.
 void TForm1::SetUpKeyboardOrder()
 {
-    std::vector<std::pair<const layout::Control*, QWidget*>> ordered = widgets_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first->tabOrder < b.first->tabOrder; });
-    for (const auto& [control, widget] : ordered)
-        byTabOrder_.push_back(widget);
-    for (std::size_t i = 1; i < byTabOrder_.size(); ++i)
-        setTabOrder(byTabOrder_[i - 1], byTabOrder_[i]);
-    // The first focus goes to the first tab stop; it arrives when the window is activated.
-    const auto first = std::find_if(ordered.begin(), ordered.end(), [](const auto& entry) {
-        return entry.first->tabStop;
-    });
-    if (first != ordered.end())
-        first->second->setFocus();
+    for (const layout::Control* control : commands::KeyboardOrder()) {
+        const auto made = std::find_if(widgets_.begin(), widgets_.end(),
+                                       [control](const auto& entry) { return entry.first == control; });
+        byKeyboardOrder_.push_back(made->second);
+        made->second->installEventFilter(this);
+    }
+    for (std::size_t i = 1; i < byKeyboardOrder_.size(); ++i)
+        setTabOrder(byKeyboardOrder_[i - 1], byKeyboardOrder_[i]);
+    // The first focus arrives when the window is activated.
+    if (const std::optional<std::size_t> first = commands::FirstFocus(commands::KeyboardOrder()))
+        byKeyboardOrder_[*first]->setFocus();
 }
 
 // The one place where controls meet their handlers. Every handler runs guarded, so a
@@ -167,14 +189,30 @@ void TForm1::RunGuarded(HandlerMember handler, QObject* sender)
     }
 }
 
-void TForm1::StepFocus(QWidget* from, bool forward)
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto at = std::find(byTabOrder_.begin(), byTabOrder_.end(), from);
-    if (at == byTabOrder_.end())
-        return;
-    const auto count = static_cast<std::ptrdiff_t>(byTabOrder_.size());
-    const std::ptrdiff_t index = ((at - byTabOrder_.begin()) + (forward ? 1 : count - 1)) % count;
-    byTabOrder_[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (event->type() == QEvent::KeyPress && MoveFocusByKey(watched, static_cast<const QKeyEvent&>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// True when the key moved the focus, or was one that moves it and found nowhere to go.
+bool TForm1::MoveFocusByKey(const QObject* focused, const QKeyEvent& key)
+{
+    const std::optional<commands::Key> pressed = KeyOf(key.key());
+    const auto at = std::find(byKeyboardOrder_.begin(), byKeyboardOrder_.end(), focused);
+    if (!pressed || at == byKeyboardOrder_.end())
+        return false;
+    const auto from = static_cast<std::size_t>(at - byKeyboardOrder_.begin());
+    const commands::FocusMove move = commands::MoveOfKey(*pressed, HeldWith(key), commands::KeyboardOrder()[from]->kind,
+                                                         commands::Arrangement::Window);
+    if (move == commands::FocusMove::None)
+        return false;
+    if (const std::optional<std::size_t> to = commands::NextFocus(commands::KeyboardOrder(), from, move)) {
+        const bool forward = move == commands::FocusMove::NextTabStop || move == commands::FocusMove::NextControl;
+        byKeyboardOrder_[*to]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
 }
 
 QString TForm1::ResultText(Field field) const

@@ -11,6 +11,7 @@
 #include "commands/form_services.hpp"
 #include "qt/window/painted_labels.hpp"
 
+class QKeyEvent;
 class QLineEdit;
 class LiveControls;
 
@@ -46,6 +47,7 @@ public:
     const PaintedLabels& Labels() const { return labels_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -57,7 +59,7 @@ private:
     void SetUpKeyboardOrder();
     void WireHandlers();
     void RunGuarded(HandlerMember handler, QObject* sender);
-    void StepFocus(QWidget* from, bool forward);
+    bool MoveFocusByKey(const QObject* focused, const QKeyEvent& key);
     QString ResultText(calc::Field field) const;
     void SetResultText(calc::Field field, const QString& text);
 
@@ -68,8 +70,8 @@ private:
     std::array<QLineEdit*, 12> fields_{};
     // The fields and buttons with the layout's control each was made from.
     std::vector<std::pair<const layout::Control*, QWidget*>> widgets_;
-    // Every field and button by TabOrder, tab stop or not.
-    std::vector<QWidget*> byTabOrder_;
+    // The fields and buttons in the keyboard order, tab stop or not.
+    std::vector<QWidget*> byKeyboardOrder_;
     std::unique_ptr<LiveControls> controls_;
     bool placed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "win32/window/tform1.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "commands/commands.hpp"
 #include "commands/field_controls.hpp"
 #include "commands/handler_for.hpp"
+#include "commands/keyboard_order.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/desktop_center.hpp"
 #include "rules/layout_scaling.hpp"
@@ -38,6 +40,24 @@ std::wstring ResourceName(std::string_view file)
 [[noreturn]] void ThrowLastError(const char* what)
 {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+// The keys that can move the focus in the window.
+std::optional<commands::Key> KeyOf(WPARAM virtualKey)
+{
+    switch (virtualKey) {
+    case VK_TAB: return commands::Key::Tab;
+    case VK_LEFT: return commands::Key::Left;
+    case VK_UP: return commands::Key::Up;
+    case VK_RIGHT: return commands::Key::Right;
+    case VK_DOWN: return commands::Key::Down;
+    default: return std::nullopt;
+    }
+}
+
+bool Held(int virtualKey)
+{
+    return GetKeyState(virtualKey) < 0;
 }
 
 int MeasureTextHeight(HDC screen, HFONT windowFont)
@@ -285,18 +305,14 @@ const FieldInputMethod& TForm1::InputMethodNamed(std::u16string_view name)
 
 void TForm1::SetUpKeyboardOrder()
 {
-    std::vector<const Child*> ordered;
-    for (const Child& child : children_)
-        ordered.push_back(&child);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Child* a, const Child* b) { return a->control->tabOrder < b->control->tabOrder; });
-    for (const Child* child : ordered)
-        byTabOrder_.push_back(child->window);
-    // The first focus goes to the first tab stop; it arrives when the window is activated.
-    const auto first =
-        std::find_if(ordered.begin(), ordered.end(), [](const Child* child) { return child->control->tabStop; });
-    if (first != ordered.end())
-        firstFocus_ = (*first)->window;
+    for (const layout::Control* control : commands::KeyboardOrder()) {
+        const auto made = std::find_if(children_.begin(), children_.end(),
+                                       [control](const Child& child) { return child.control == control; });
+        byKeyboardOrder_.push_back(made->window);
+    }
+    // The first focus arrives when the window is activated.
+    if (const std::optional<std::size_t> first = commands::FirstFocus(commands::KeyboardOrder()))
+        firstFocus_ = byKeyboardOrder_[*first];
 }
 
 // Transparent labels when visual styles are in effect, opaque boxes otherwise.
@@ -322,27 +338,15 @@ bool TForm1::PreTranslateMessage(MSG& message)
         return false;
     try {
         const Child* focused = ChildOf(message.hwnd);
+        const commands::Modifiers held{Held(VK_SHIFT), Held(VK_CONTROL), Held(VK_MENU),
+                                       Held(VK_LWIN) || Held(VK_RWIN)};
+        if (const std::optional<commands::Key> key = KeyOf(message.wParam))
+            return MoveFocusByKey(*key, held, focused);
         const bool button = focused && focused->control->kind == layout::Kind::Button;
-        const bool shift = GetKeyState(VK_SHIFT) < 0;
-        const bool control = GetKeyState(VK_CONTROL) < 0;
-        const bool alt = GetKeyState(VK_MENU) < 0;
         switch (message.wParam) {
-        case VK_TAB:
-            if (control || alt)
-                return false;
-            StepFocus(message.hwnd, !shift, true);
-            return true;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-            if (!button)
-                return false;
-            StepFocus(message.hwnd, message.wParam == VK_RIGHT || message.wParam == VK_DOWN, false);
-            return true;
         case VK_RETURN:
             // Only the focused button is active; a field has none, so Enter there presses nothing.
-            if (button && !shift && !control && !alt)
+            if (button && !held.shift && !held.control && !held.alt)
                 SendMessageW(handle_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
                              reinterpret_cast<LPARAM>(message.hwnd));
             return true;
@@ -365,20 +369,22 @@ const TForm1::Child* TForm1::ChildOf(HWND window) const
     return nullptr;
 }
 
-void TForm1::StepFocus(HWND from, bool forward, bool tabStopsOnly)
+// True when the key moved the focus, or was one that moves it and found nowhere to go.
+// focused: null while the window itself has the focus.
+bool TForm1::MoveFocusByKey(commands::Key key, commands::Modifiers held, const Child* focused)
 {
-    const auto count = static_cast<std::ptrdiff_t>(byTabOrder_.size());
-    const auto at = std::find(byTabOrder_.begin(), byTabOrder_.end(), from);
-    // From the window itself, Tab starts before the first control and Shift+Tab after the last.
-    std::ptrdiff_t index = at == byTabOrder_.end() ? (forward ? -1 : count) : at - byTabOrder_.begin();
-    for (std::ptrdiff_t step = 0; step < count; ++step) {
-        index = (index + (forward ? 1 : count - 1)) % count;
-        HWND next = byTabOrder_[static_cast<std::size_t>(index)];
-        if (!tabStopsOnly || ChildOf(next)->control->tabStop) {
-            SetFocus(next);
-            return;
-        }
-    }
+    const std::optional<layout::Kind> kind =
+        focused ? std::optional<layout::Kind>(focused->control->kind) : std::nullopt;
+    const commands::FocusMove move = commands::MoveOfKey(key, held, kind, commands::Arrangement::Window);
+    if (move == commands::FocusMove::None)
+        return false;
+    std::optional<std::size_t> from;
+    if (focused)
+        from = static_cast<std::size_t>(std::find(byKeyboardOrder_.begin(), byKeyboardOrder_.end(), focused->window) -
+                                        byKeyboardOrder_.begin());
+    if (const std::optional<std::size_t> to = commands::NextFocus(commands::KeyboardOrder(), from, move))
+        SetFocus(byKeyboardOrder_[*to]);
+    return true;
 }
 
 // To the control that last had the focus, or the first tab stop before any had it.

@@ -11,6 +11,7 @@
 
 #include "calc/field_texts.hpp"
 #include "commands/form_services.hpp"
+#include "commands/keyboard_order.hpp"
 #include "layout/control.hpp"
 #include "rules/visual_styles.hpp"
 #include "win32/window/painted_labels.hpp"
@@ -103,7 +104,7 @@ private:
     const AccessibilityLibrary* PrepareAccessible();
     void RunHandler(HandlerMember handler, HWND sender);
     const Child* ChildOf(HWND window) const;
-    void StepFocus(HWND from, bool forward, bool tabStopsOnly);
+    bool MoveFocusByKey(commands::Key key, commands::Modifiers held, const Child* focused);
     void GiveFocusBack();
     std::wstring ResultText(calc::Field field) const;
     void SetResultText(calc::Field field, std::wstring text);
@@ -118,7 +119,7 @@ private:
     RECT pictureBox_{};
     PaintedLabels labels_;
     std::vector<Child> children_;      // the fields and buttons in creation order
-    std::vector<HWND> byTabOrder_;     // every field and button by TabOrder, tab stop or not
+    std::vector<HWND> byKeyboardOrder_; // the fields and buttons in the keyboard order
     std::array<HWND, 12> fields_{};    // by calc::Field
     std::vector<std::pair<std::u16string_view, std::unique_ptr<FieldInputMethod>>> inputMethods_;
     std::vector<std::unique_ptr<FieldEdit>> fieldEdits_;
