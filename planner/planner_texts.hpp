@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace planner {
 
@@ -69,17 +68,6 @@ constexpr std::u16string_view PlannerTextOf(std::string_view key)
         if (entry.key == key)
             return entry.text;
     return {};
-}
-
-// A message with what it quotes put in place of "{name}" and "{figure}".
-inline std::u16string Filled(std::u16string_view pattern, std::u16string_view name, std::u16string_view figure)
-{
-    std::u16string text(pattern);
-    for (const auto& [key, value] : {std::pair{std::u16string_view(u"{name}"), name},
-                                     std::pair{std::u16string_view(u"{figure}"), figure}})
-        if (const std::size_t at = text.find(key); at != std::u16string::npos)
-            text.replace(at, key.size(), value);
-    return text;
 }
 
 }  // namespace planner
