@@ -6,6 +6,7 @@
 
 #include "commands/field_controls.hpp"
 #include "layout/layout_table.hpp"
+#include "planner/visible_name.hpp"
 #include "rules/utf16.hpp"
 
 namespace planner {
@@ -124,18 +125,6 @@ std::variant<std::u16string, Refusal> Decoded(std::u16string_view text)
     return *decoded;
 }
 
-bool IsPrintable(char32_t c)
-{
-    return c >= 0x20 && !(c >= 0x7F && c <= 0x9F) && !(c >= 0xD800 && c < 0xE000) && c != 0x2028 && c != 0x2029;
-}
-
-bool AllPrintable(std::u16string_view text)
-{
-    bool printable = true;
-    ForEachCodePoint(text, [&](char32_t c) { printable = printable && IsPrintable(c); });
-    return printable;
-}
-
 }  // namespace
 
 std::u16string TextList(const BuildTexts& texts)
@@ -205,12 +194,13 @@ std::variant<LinkedBuilds, Refusal> ReadLinkFragment(std::u16string_view fragmen
 bool FieldCanHold(calc::Field field, std::u16string_view text)
 {
     const auto limit = static_cast<std::size_t>(layout::ControlNamed(commands::ControlOf(field)).maxLength);
-    return text.size() <= limit && AllPrintable(text);
+    return text.size() <= limit && text.find_first_of(u"\n\r") == std::u16string_view::npos &&
+           rules::IsWellFormed(text);
 }
 
 bool IsBuildName(std::u16string_view name)
 {
-    return !name.empty() && name.size() <= LongestBuildName && AllPrintable(name);
+    return IsVisibleName(name, LongestBuildName);
 }
 
 }  // namespace planner

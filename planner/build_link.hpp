@@ -39,11 +39,12 @@ std::variant<LinkedBuilds, Refusal> ReadLinkFragment(std::u16string_view fragmen
 // Reads one build's list as TextList writes it, by the same rules.
 std::variant<BuildTexts, Refusal> ReadTextList(std::u16string_view list);
 
-// Whether a field can hold the text, whatever way it came in (pasting is not filtered):
-// at most the field's length limit, printable characters only.
+// Whether a field can hold the text, whatever way it came in (pasting is not filtered, so a
+// tab or another control character is held): at most the field's length limit, no line break
+// (a field strips it), and characters only, since a lone surrogate is nothing UTF-8 can carry.
 bool FieldCanHold(calc::Field field, std::u16string_view text);
 
-// A kept build's name: one to LongestBuildName printable characters.
+// A name a build can be kept under: a visible name of one to LongestBuildName characters.
 bool IsBuildName(std::u16string_view name);
 
 }  // namespace planner

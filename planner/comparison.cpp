@@ -1,5 +1,6 @@
 #include "planner/comparison.hpp"
 
+#include "planner/message.hpp"
 #include "planner/percent_text.hpp"
 #include "planner/planner_texts.hpp"
 

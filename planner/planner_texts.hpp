@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace planner {
 
@@ -15,7 +14,7 @@ struct PlannerText {
     std::u16string_view text;
 };
 
-inline constexpr std::array<PlannerText, 45> PlannerTexts{{
+inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"heading", u"업그레이드 계획"},
     {"stale", u"창의 값이 마지막 계산과 다릅니다. \"계산\"을 누르면 표가 바뀝니다."},
     {"f6", u"F6: 창과 계획 사이 이동"},
@@ -53,15 +52,30 @@ inline constexpr std::array<PlannerText, 45> PlannerTexts{{
     {"build-name", u"빌드 이름"},
     {"build-save", u"현재 값 저장"},
     {"builds", u"저장한 빌드"},
-    {"load", u"창으로"},
-    {"load-b", u"B로"},
+    {"load", u"창으로 불러오기"},
+    {"load-b", u"B로 불러오기"},
     {"delete", u"삭제"},
     {"name-refused", u"빌드 이름은 40자 이하의 보이는 글자로 지어 주세요."},
     {"saved", u"'{name}' 빌드를 저장했습니다."},
     {"dropped", u"'{name}' 빌드를 저장했습니다. 50개를 넘어 가장 오래된 '{figure}' 빌드를 지웠습니다."},
     {"storage-refused", u"브라우저 저장소를 쓸 수 없어 저장하지 못했습니다. 페이지의 값은 그대로입니다."},
     {"stored-skipped", u"저장된 빌드 중 읽을 수 없는 {figure}개를 건너뛰었습니다."},
-}};
+
+    // Kept builds: replacing, deleting and undoing, the list's order.
+    {"stored-hidden", u"저장된 빌드 중 최근 50개 밖이거나 이름이 같은 더 새 빌드가 있는 {figure}개를 건너뛰었습니다."},
+    {"replaced", u"'{name}' 빌드를 새 값으로 바꿨습니다."},
+    {"deleted", u"'{name}' 빌드를 지웠습니다."},
+    {"delete-gone", u"'{name}' 빌드는 이미 지워졌습니다."},
+    {"unsaved-text", u"필드에 넣을 수 없는 값이 있어 저장하지 않았습니다."},
+    {"build-undo", u"되돌리기"},
+    {"undone-delete", u"지운 '{name}' 빌드를 되돌렸습니다."},
+    {"undone-replace", u"'{name}' 빌드를 바꾸기 전의 값으로 되돌렸습니다."},
+    {"undone-drop", u"'{name}' 빌드의 저장을 취소하고 '{figure}' 빌드를 되돌렸습니다."},
+    {"undo-taken", u"'{name}' 빌드가 이미 있어 되돌리지 않았습니다."},
+    {"builds-order", u"정렬"},
+    {"order-age", u"최근 저장 순"},
+    {"order-figure", u"기대 데미지 높은 순"},
+});
 
 // The text of a key; the key must be one of the table's.
 constexpr std::u16string_view PlannerTextOf(std::string_view key)
@@ -70,17 +84,6 @@ constexpr std::u16string_view PlannerTextOf(std::string_view key)
         if (entry.key == key)
             return entry.text;
     return {};
-}
-
-// A message with what it quotes put in place of "{name}" and "{figure}".
-inline std::u16string Filled(std::u16string_view pattern, std::u16string_view name, std::u16string_view figure)
-{
-    std::u16string text(pattern);
-    for (const auto& [key, value] : {std::pair{std::u16string_view(u"{name}"), name},
-                                     std::pair{std::u16string_view(u"{figure}"), figure}})
-        if (const std::size_t at = text.find(key); at != std::u16string::npos)
-            text.replace(at, key.size(), value);
-    return text;
 }
 
 }  // namespace planner

@@ -14,4 +14,7 @@ std::string ToUtf8(char32_t code);
 // UTF-16 to UTF-8; a surrogate without its other half becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
 
+// Whether every surrogate in the text stands in a pair, so that the text is characters only.
+bool IsWellFormed(std::u16string_view text);
+
 }  // namespace rules

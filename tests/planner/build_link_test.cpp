@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{A + u"123456,0,0,0,0,0,0,0,0,0,0,0", Refusal::NotHeld},  // edt1 holds five
         RefusedCase{A + u"0,0,0,0,0,0,12345,0,0,0,0,0", Refusal::NotHeld},   // edt7 holds four
         RefusedCase{A + u"0,0,0,0,0,0,0,0,1%0A,0,0,0", Refusal::NotHeld},    // a line break
-        RefusedCase{A + u"%C2%85,0,0,0,0,0,0,0,0,0,0,0", Refusal::NotHeld}));  // a C1 control
+        RefusedCase{A + u"0,0,0,0,0,0,0,0,1%0D,0,0,0", Refusal::NotHeld}));  // a carriage return
 
 TEST(BuildLink, TakesAnyTextAFieldCanHold)
 {
@@ -91,7 +91,11 @@ TEST(BuildLink, TakesAnyTextAFieldCanHold)
     EXPECT_TRUE(planner::FieldCanHold(Field::edt3, u"123456"));
     EXPECT_FALSE(planner::FieldCanHold(Field::edt3, u"1234567"));
     EXPECT_TRUE(planner::FieldCanHold(Field::edt9, u""));
-    EXPECT_FALSE(planner::FieldCanHold(Field::edt9, u"1\t"));
+    // Controls are held as pasted; a line break is not, since a field strips it.
+    EXPECT_TRUE(planner::FieldCanHold(Field::edt9, u"1\t"));
+    EXPECT_TRUE(planner::FieldCanHold(Field::edt9, u"\u0007\u0085\u2028"));
+    EXPECT_FALSE(planner::FieldCanHold(Field::edt9, u"1\n"));
+    EXPECT_FALSE(planner::FieldCanHold(Field::edt9, u"1\r"));
     EXPECT_FALSE(planner::FieldCanHold(Field::edt9, std::u16string(1, char16_t{0xD800})));
 
     const std::variant<planner::BuildTexts, Refusal> list = planner::ReadTextList(WorkedList);
@@ -99,13 +103,27 @@ TEST(BuildLink, TakesAnyTextAFieldCanHold)
     EXPECT_EQ(std::get<planner::BuildTexts>(list), WorkedExample());
 }
 
-TEST(BuildLink, NamesABuildWithOneToFortyPrintableCharacters)
+TEST(BuildLink, CarriesATabOrAControlCharacterLikeAnyOtherText)
+{
+    const planner::BuildTexts a = With(WorkedExample(), Field::edt3, u"20\t00");
+    const auto read = planner::ReadLinkFragment(planner::LinkFragment(a, planner::StartTexts()));
+    ASSERT_TRUE(std::holds_alternative<planner::LinkedBuilds>(read));
+    EXPECT_EQ(std::get<planner::LinkedBuilds>(read).a, a);
+
+    const auto bell = planner::ReadLinkFragment(u"v=1&a=%07,0,0,0,0,0,0,0,%C2%85,0,0,0&b=" + Zeros);
+    ASSERT_TRUE(std::holds_alternative<planner::LinkedBuilds>(bell));
+    EXPECT_EQ(std::get<planner::LinkedBuilds>(bell).a[0], u"\u0007");
+    EXPECT_EQ(std::get<planner::LinkedBuilds>(bell).a[8], u"\u0085");
+}
+
+TEST(BuildLink, NamesABuildWithOneToFortyCharactersOneOfThemVisible)
 {
     EXPECT_TRUE(planner::IsBuildName(u"야만 용사"));
     EXPECT_TRUE(planner::IsBuildName(std::u16string(40, u'x')));
     EXPECT_FALSE(planner::IsBuildName(std::u16string(41, u'x')));
     EXPECT_FALSE(planner::IsBuildName(u""));
     EXPECT_FALSE(planner::IsBuildName(u"a\u0007"));
+    EXPECT_FALSE(planner::IsBuildName(u"\u3164"));
 }
 
 }  // namespace

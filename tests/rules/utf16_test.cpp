@@ -47,4 +47,14 @@ TEST(ToUtf8, EncodesAndReplacesAHalfPair)
     }
 }
 
+TEST(IsWellFormed, RefusesASurrogateOutOfItsPair)
+{
+    EXPECT_TRUE(rules::IsWellFormed(u""));
+    EXPECT_TRUE(rules::IsWellFormed(u"a\U0001F600b"));
+    EXPECT_TRUE(rules::IsWellFormed(u"\U0001F600\U0001F600"));
+    EXPECT_FALSE(rules::IsWellFormed(std::u16string{u'a', char16_t{0xD83D}, u'b'}));  // a high half alone
+    EXPECT_FALSE(rules::IsWellFormed(std::u16string{char16_t{0xD83D}}));            // at the end
+    EXPECT_FALSE(rules::IsWellFormed(std::u16string{char16_t{0xDE00}, char16_t{0xD83D}}));  // the wrong way round
+}
+
 }  // namespace
