@@ -15,20 +15,27 @@ struct PlannerText {
     std::u16string_view text;
 };
 
-inline constexpr std::array<PlannerText, 44> PlannerTexts{{
+inline constexpr std::array<PlannerText, 51> PlannerTexts{{
     {"heading", u"업그레이드 계획"},
     {"f6", u"F6: 창과 계획 사이 이동"},
-    {"worth-heading", u"1씩 올렸을 때의 가치"},
-    {"worth-caption", u"마지막 \"계산\"의 값에서 한 항목을 1 올렸을 때"},
+    {"worth-heading", u"정한 만큼 올렸을 때의 가치"},
+    {"worth-caption", u"마지막 \"계산\"의 값에서 한 항목을 정한 만큼 올렸을 때"},
     {"col-quantity", u"항목"},
+    {"col-step", u"올릴 값"},
+    {"step-both", u"최소와 최대 모두"},
     {"col-after", u"올린 뒤 기대 데미지"},
     {"col-rise", u"상승"},
-    {"col-points", u"주력스텟 1 대비"},
+    {"col-points", u"주력스텟 환산"},
     {"best", u"가장 큰 상승"},
     {"worth-summary", u"가장 큰 상승: {name} {figure}"},
     {"worth-none", u"올려서 늘어나는 항목이 없습니다."},
     {"worth-cleared", u"마지막 \"계산\"이 실패해 표를 비웠습니다."},
     {"worth-waiting", u"\"계산\"을 누르면 표가 채워집니다."},
+    {"step-empty", u"올릴 값이 비어 있습니다."},
+    {"step-too-long", u"올릴 값은 {figure}자까지 적을 수 있습니다."},
+    {"step-digits", u"올릴 값은 숫자로만 적어 주세요."},
+    {"step-below-one", u"올릴 값은 1 이상이어야 합니다."},
+    {"step-not-number", u"올릴 값이 숫자가 아닙니다."},
     {"b-heading", u"빌드 B와 비교"},
     {"b-copy", u"현재 값 가져오기"},
     {"b-to-a", u"B를 현재 값으로"},

@@ -88,7 +88,7 @@ std::u16string WindowCalculated(const std::u16string& lines)
 {
     const planner::BuildTexts texts = TextsOfLines(lines);
     windowCalculation = planner::Calculate(texts, calc::ProcessFormatSettings);
-    const planner::WorthTable table = planner::Worth(texts, windowCalculation, calc::ProcessFormatSettings);
+    const planner::WorthTable table = planner::Worth(texts, windowCalculation, planner::DefaultSteps(), calc::ProcessFormatSettings);
     std::u16string answer;
     for (const planner::WorthRow& row : table.rows) {
         answer += row.after + u'\t' + row.rise + u'\t' + row.points + u'\t';
