@@ -75,7 +75,7 @@ std::u16string RiseText(double after, double before, char16_t separator)
 
 std::u16string PointsText(double rise, std::optional<double> mainStatRise, char16_t separator)
 {
-    if (!mainStatRise || *mainStatRise == 0)
+    if (!mainStatRise || !(*mainStatRise > 0))
         return std::u16string(NoFigure);
     const double points = rise / *mainStatRise;
     if (!std::isfinite(points))

@@ -19,7 +19,7 @@ std::optional<double> RisePercent(double after, double before);
 std::u16string RiseText(double after, double before, char16_t separator);
 
 // A rise measured in the main stat's rise, (R − T) / (Rm − T): written as RiseText writes its
-// figure but without "+" and "%"; NoFigure when the main stat's rise is missing or zero.
+// figure but without "+" and "%"; NoFigure when the main stat's rise is missing or not above zero.
 std::u16string PointsText(double rise, std::optional<double> mainStatRise, char16_t separator);
 
 }  // namespace planner

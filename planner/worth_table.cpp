@@ -3,37 +3,30 @@
 #include "planner/message.hpp"
 #include "planner/percent_text.hpp"
 #include "planner/planner_texts.hpp"
-#include "planner/raised_text.hpp"
 
 namespace planner {
 namespace {
 
-WorthRow EmptyRow()
+// The expected figure once the quantity is raised by the step; none when the calculation could
+// not show it, or a text is not a number.
+std::optional<Shown> Raised(const BuildTexts& texts, const Quantity& quantity, std::u16string_view step,
+                            calc::TFormatSettings settings)
 {
-    return {std::u16string(NoFigure), std::u16string(NoFigure), std::u16string(NoFigure), std::nullopt};
-}
-
-// The expected figure once the quantity's field or fields are one higher; none when the
-// calculation could not show it, or a text is not a number.
-std::optional<Shown> Raised(const BuildTexts& texts, const Quantity& quantity, calc::TFormatSettings settings)
-{
-    BuildTexts raised = texts;
-    try {
-        for (const std::optional<calc::Field> field : {std::optional(quantity.first), quantity.second})
-            if (field)
-                raised[InputIndex(*field)] = RaisedText(texts[InputIndex(*field)], settings);
-    } catch (...) {
+    const std::optional<BuildTexts> raised = RaisedBy(texts, quantity, step, settings);
+    if (!raised)
         return std::nullopt;
-    }
-    return Calculate(raised, settings).results[Expected];
+    return Calculate(*raised, settings).results[Expected];
 }
 
 }  // namespace
 
-WorthTable Worth(const BuildTexts& texts, const Outcome& todays, calc::TFormatSettings settings)
+WorthTable Worth(const BuildTexts& texts, const Outcome& todays, const WorthSteps& steps,
+                 calc::TFormatSettings settings)
 {
     WorthTable table;
-    table.rows.fill(EmptyRow());
+    for (std::size_t i = 0; i < QuantityCount; ++i)
+        table.rows[i] = {std::u16string(NoFigure), std::u16string(NoFigure), std::u16string(NoFigure), std::nullopt,
+                         0, StepRefusal(Quantities()[i], steps[i], settings)};
     const std::optional<Shown>& today = todays.results[Expected];
     if (!today) {
         table.summary = PlannerTextOf("worth-cleared");
@@ -42,11 +35,19 @@ WorthTable Worth(const BuildTexts& texts, const Outcome& todays, calc::TFormatSe
     const double t = today->figure;
     std::array<std::optional<Shown>, QuantityCount> raised;
     for (std::size_t i = 0; i < QuantityCount; ++i)
-        raised[i] = Raised(texts, Quantities()[i], settings);
-    std::optional<double> mainStatRise;
-    if (raised[MainStatRow()])
-        mainStatRise = raised[MainStatRow()]->figure - t;
+        if (table.rows[i].refusal.empty())
+            raised[i] = Raised(texts, Quantities()[i], steps[i], settings);
 
+    // Every row is weighed in main-stat points, one point each, whatever that row's own step.
+    const std::size_t main = MainStatRow();
+    const std::optional<Shown> onePoint = steps[main] == DefaultStep
+                                              ? raised[main]
+                                              : Raised(texts, Quantities()[main], DefaultStep, settings);
+    std::optional<double> mainStatRise;
+    if (onePoint)
+        mainStatRise = onePoint->figure - t;
+
+    double largest = 0;
     for (std::size_t i = 0; i < QuantityCount; ++i) {
         if (!raised[i])
             continue;
@@ -56,10 +57,14 @@ WorthTable Worth(const BuildTexts& texts, const Outcome& todays, calc::TFormatSe
         row.rise = RiseText(r, t, settings.DecimalSeparator);
         row.points = PointsText(r - t, mainStatRise, settings.DecimalSeparator);
         row.risePercent = RisePercent(r, t);
-        if (row.risePercent && *row.risePercent > 0 &&
-            (!table.best || *row.risePercent > *table.rows[*table.best].risePercent))
+        if (row.risePercent && *row.risePercent > largest) {
+            largest = *row.risePercent;
             table.best = i;
+        }
     }
+    for (WorthRow& row : table.rows)
+        if (row.risePercent && *row.risePercent > 0)
+            row.bar = *row.risePercent / largest;
     table.summary = table.best ? Filled(PlannerTextOf("worth-summary"), Quantities()[*table.best].caption,
                                         table.rows[*table.best].rise)
                                : std::u16string(PlannerTextOf("worth-none"));

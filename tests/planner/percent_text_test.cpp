@@ -80,11 +80,12 @@ TEST(PercentText, WritesTheRiseWithItsSignsAndSeparator)
     EXPECT_EQ(planner::RiseText(1e300, 1e-300, u'.'), planner::NoFigure);  // beyond the doubles
 }
 
-TEST(PercentText, WritesPointsOnlyAgainstAMainStatThatRose)
+TEST(PercentText, WritesPointsOnlyAgainstAMainStatThatRaisesTheFigure)
 {
     EXPECT_EQ(planner::PointsText(3, 2, u','), u"1,50");
     EXPECT_EQ(planner::PointsText(0, 2, u'.'), u"0.00");
     EXPECT_EQ(planner::PointsText(3, 0.0, u'.'), planner::NoFigure);
+    EXPECT_EQ(planner::PointsText(3, -2, u'.'), planner::NoFigure);  // a main stat that lowers the figure
     EXPECT_EQ(planner::PointsText(3, std::nullopt, u'.'), planner::NoFigure);
 }
 

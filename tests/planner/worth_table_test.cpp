@@ -13,9 +13,20 @@ using calc::Field;
 using planner::NoFigure;
 
 // The table as the page asks for it, right after the window's calculation of the same texts.
-planner::WorthTable WorthOf(const planner::BuildTexts& texts, calc::TFormatSettings settings)
+planner::WorthTable WorthOf(const planner::BuildTexts& texts, calc::TFormatSettings settings,
+                            const planner::WorthSteps& steps = planner::DefaultSteps())
 {
-    return planner::Worth(texts, planner::Calculate(texts, settings), settings);
+    return planner::Worth(texts, planner::Calculate(texts, settings), steps, settings);
+}
+
+// Steps of one except in the row of the given field.
+planner::WorthSteps StepIn(Field first, std::u16string step)
+{
+    planner::WorthSteps steps = planner::DefaultSteps();
+    for (std::size_t i = 0; i < planner::QuantityCount; ++i)
+        if (planner::Quantities()[i].first == first)
+            steps[i] = step;
+    return steps;
 }
 
 struct Row {
@@ -58,6 +69,165 @@ TEST(WorthTable, OfTheWorkedExample)
     EXPECT_EQ(table.summary, u"가장 큰 상승: 무기공격력 +1.57%");
     ASSERT_TRUE(table.rows[2].risePercent.has_value());
     EXPECT_NEAR(*table.rows[2].risePercent, 0.05, 1e-12);
+    for (const planner::WorthRow& row : table.rows)
+        EXPECT_EQ(row.refusal, u"");
+}
+
+// Steps as items give them. Each multiplies the worked example's figure by one factor: the
+// weapon 45 ~ 52 raised by 5 by 137 / 127, the extra damage 10 ~ 20 by 10 (both ends) by
+// 147 / 127, the main stat 2000 by 100 by 1.05, the skill 250 by 20 by 270 / 250, the chance 30
+// by 6 by 1.54 / 1.45, its bonus 150 by 50 by 1.6 / 1.45, each bonus b by 10 by
+// (b + 110) / (b + 100). Points still weigh one main-stat point, a rise of 0.05 %: the main
+// stat's own row, raised by 100, is worth 100 of them.
+TEST(WorthTable, RaisesEachRowByItsStep)
+{
+    const planner::WorthTable table =
+        WorthOf(WorkedExample(), {}, {u"5", u"10", u"100", u"20", u"6", u"50", u"10", u"10", u"10", u"10"});
+    ExpectRows(table, {{
+        {u"7915", u"+7.87%", u"157.48"},
+        {u"8493", u"+15.75%", u"314.96"},
+        {u"7704", u"+5.00%", u"100.00"},
+        {u"7924", u"+8.00%", u"160.00"},
+        {u"7793", u"+6.21%", u"124.14"},
+        {u"8097", u"+10.34%", u"206.90"},
+        {u"7975", u"+8.70%", u"173.91"},
+        {u"7949", u"+8.33%", u"166.67"},
+        {u"8005", u"+9.09%", u"181.82"},
+        {u"8036", u"+9.52%", u"190.48"},
+    }});
+    EXPECT_EQ(table.best, 1u);
+    EXPECT_EQ(table.summary, u"가장 큰 상승: 추가 피해 +15.75%");
+}
+
+// The chance takes any number: a fraction with the settings' separator, or a fall.
+TEST(WorthTable, RaisesTheChanceByAnyNumber)
+{
+    const std::size_t chance = 4;
+    const planner::WorthTable half = WorthOf(WorkedExample(), calc::TFormatSettings{u','}, StepIn(Field::edt9, u"0,5"));
+    EXPECT_EQ(half.rows[chance].rise, u"+0,52%");  // 30.5: × 1.4575 / 1.45
+    EXPECT_EQ(half.rows[chance].refusal, u"");
+
+    const planner::WorthTable fall = WorthOf(WorkedExample(), {}, StepIn(Field::edt9, u"-10"));
+    EXPECT_EQ(fall.rows[chance].after, u"6578");  // 20: × 1.3 / 1.45
+    EXPECT_EQ(fall.rows[chance].rise, u"−10.34%");
+    EXPECT_EQ(fall.rows[chance].points, u"−206.90");
+    EXPECT_EQ(fall.rows[chance].bar, 0);
+}
+
+// Each row's bar is its rise against the largest; a rise not above zero has none.
+TEST(WorthTable, DrawsEachBarAgainstTheLargestRise)
+{
+    const planner::WorthTable table = WorthOf(WorkedExample(), {}, StepIn(Field::edt9, u"-1"));
+    ASSERT_EQ(table.best, 0u);
+    for (std::size_t i = 0; i < planner::QuantityCount; ++i) {
+        SCOPED_TRACE(i);
+        const double rise = *table.rows[i].risePercent;
+        EXPECT_DOUBLE_EQ(table.rows[i].bar, rise > 0 ? rise / *table.rows[0].risePercent : 0);
+    }
+    EXPECT_EQ(table.rows[0].bar, 1);
+    EXPECT_EQ(table.rows[1].bar, 1);  // the extra damage ties with the weapon
+    EXPECT_NEAR(table.rows[2].bar, 0.05 / 1.5748031496, 1e-9);
+    EXPECT_EQ(table.rows[4].bar, 0);
+
+    // Nothing rises: no bars at all.
+    const planner::WorthTable flat = WorthOf(planner::StartTexts(), {});
+    for (const planner::WorthRow& row : flat.rows)
+        EXPECT_EQ(row.bar, 0);
+}
+
+struct RefusedStep {
+    Field first;
+    std::u16string step;
+    char16_t separator;
+    std::u16string refusal;
+};
+
+class RefusedStepTest : public testing::TestWithParam<RefusedStep> {};
+
+// A refused step leaves its row without figures and says why; the other rows and the best are
+// as with steps of one.
+TEST_P(RefusedStepTest, LeavesItsRowWithoutFigures)
+{
+    const RefusedStep& c = GetParam();
+    const calc::TFormatSettings settings{c.separator};
+    const planner::WorthTable table = WorthOf(WorkedExample(), settings, StepIn(c.first, c.step));
+    const planner::WorthTable ones = WorthOf(WorkedExample(), settings);
+    for (std::size_t i = 0; i < planner::QuantityCount; ++i) {
+        SCOPED_TRACE(i);
+        const planner::WorthRow& row = table.rows[i];
+        if (planner::Quantities()[i].first != c.first) {
+            EXPECT_EQ(row.refusal, u"");
+            EXPECT_EQ(row.rise, ones.rows[i].rise);
+            EXPECT_EQ(row.points, ones.rows[i].points);
+            continue;
+        }
+        EXPECT_EQ(row.refusal, c.refusal);
+        EXPECT_EQ(row.after, NoFigure);
+        EXPECT_EQ(row.rise, NoFigure);
+        EXPECT_EQ(row.points, NoFigure);
+        EXPECT_FALSE(row.risePercent.has_value());
+        EXPECT_EQ(row.bar, 0);
+    }
+}
+
+const std::u16string Empty = u"올릴 값이 비어 있습니다.";
+const std::u16string Digits = u"올릴 값은 숫자로만 적어 주세요.";
+const std::u16string BelowOne = u"올릴 값은 1 이상이어야 합니다.";
+const std::u16string NotANumber = u"올릴 값이 숫자가 아닙니다.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RefusedStepTest,
+    testing::Values(RefusedStep{Field::edt1, u"", u'.', Empty}, RefusedStep{Field::edt9, u"", u'.', Empty},
+                    RefusedStep{Field::edt1, u"0", u'.', BelowOne}, RefusedStep{Field::edt6, u"000", u'.', BelowOne},
+                    RefusedStep{Field::edt1, u"1.5", u'.', Digits}, RefusedStep{Field::edt4, u"-1", u'.', Digits},
+                    RefusedStep{Field::edt10, u" 5", u'.', Digits}, RefusedStep{Field::edt7, u"1e2", u'.', Digits},
+                    RefusedStep{Field::edt12, u"\uFF11", u'.', Digits},  // a full-width digit
+                    RefusedStep{Field::edt1, u"123456", u'.', u"올릴 값은 5자까지 적을 수 있습니다."},
+                    RefusedStep{Field::edt3, u"1234567", u'.', u"올릴 값은 6자까지 적을 수 있습니다."},
+                    RefusedStep{Field::edt11, u"00001", u'.', u"올릴 값은 4자까지 적을 수 있습니다."},
+                    RefusedStep{Field::edt9, u"-10000", u'.', u"올릴 값은 5자까지 적을 수 있습니다."},
+                    RefusedStep{Field::edt9, u"abc", u'.', NotANumber},
+                    RefusedStep{Field::edt9, u"0,5", u'.', NotANumber},
+                    RefusedStep{Field::edt9, u"0.5", u',', NotANumber},
+                    RefusedStep{Field::edt9, u"- 5", u'.', NotANumber}));
+
+TEST(WorthTable, TakesDigitStepsWithinTheirLimitAndAnyNumberForTheChance)
+{
+    const std::pair<Field, std::u16string> taken[] = {
+        {Field::edt1, u"99999"}, {Field::edt3, u"999999"}, {Field::edt7, u"0001"}, {Field::edt9, u"-0.5"},
+        {Field::edt9, u"0"},     {Field::edt9, u"1e2"},    {Field::edt9, u" .5 "},
+    };
+    for (const auto& [first, step] : taken) {
+        const planner::WorthTable table = WorthOf(WorkedExample(), {}, StepIn(first, step));
+        for (const planner::WorthRow& row : table.rows)
+            EXPECT_EQ(row.refusal, u"") << std::string(step.begin(), step.end());
+    }
+}
+
+// The main stat's step weighs nothing but its own row: every row's points are in one point.
+TEST(WorthTable, WeighsPointsInOneMainStatPointWhateverItsRowsStep)
+{
+    for (const std::u16string step : {u"100", u"x"}) {
+        const planner::WorthTable table = WorthOf(WorkedExample(), {}, StepIn(Field::edt3, step));
+        EXPECT_EQ(table.rows[0].points, u"31.50");
+        EXPECT_EQ(table.rows[9].points, u"19.05");
+    }
+}
+
+// A weapon and a main stat both below zero: their product is above zero, and one more point of
+// the main stat (−2000 → −1999) lowers the figure, so no row has points, while every row rises.
+TEST(WorthTable, HasNoPointsWhenTheMainStatLowersTheFigure)
+{
+    planner::BuildTexts texts = WorkedExample();
+    for (const auto& [field, text] : {std::pair{Field::edt1, u"-45"}, std::pair{Field::edt2, u"-52"},
+                                      std::pair{Field::edt4, u"-10"}, std::pair{Field::edt5, u"-20"},
+                                      std::pair{Field::edt3, u"-2000"}})
+        texts[planner::InputIndex(field)] = text;
+    const planner::WorthTable table = WorthOf(texts, {});
+    EXPECT_EQ(table.rows[2].rise, u"−0.05%");
+    EXPECT_EQ(table.rows[3].rise, u"+0.40%");  // the skill, 250 → 251
+    for (const planner::WorthRow& row : table.rows)
+        EXPECT_EQ(row.points, NoFigure);
 }
 
 TEST(WorthTable, WritesFiguresWithTheSeparatorOfTheSettings)
@@ -121,6 +291,9 @@ TEST(WorthTable, IsClearedAfterACalculationThatFails)
         EXPECT_FALSE(table.best.has_value());
         EXPECT_EQ(table.summary, u"마지막 \"계산\"이 실패해 표를 비웠습니다.");
     }
+    // Its steps are still checked.
+    const planner::WorthTable table = WorthOf(With(WorkedExample(), Field::edt1, u""), {}, StepIn(Field::edt3, u"0"));
+    EXPECT_EQ(table.rows[2].refusal, u"올릴 값은 1 이상이어야 합니다.");
 }
 
 TEST(WorthTable, HasNoRiseWhenTodaysFigureIsNotAboveZero)

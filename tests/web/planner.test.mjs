@@ -99,14 +99,14 @@ describe('the planner', () => {
       assert.deepEqual(await texts(page, DIFFERENCES), { 'd-lbl17': '+9.09%', 'd-lbl18': '0%', 'd-lbl21': '+3.94%', 'd-lbl29': '+3.94%' });
       const marks = await page.$$eval('.better-mark', (spans) => spans.map((span) => span.textContent.trim()));
       assert.deepEqual(marks, ['B가 높음', '같음', 'B가 높음', 'B가 높음']);
-      assert.equal(await page.$eval('#compare-summary', (p) => p.textContent), 'B의 기대 평균 데미지: A 대비 +3.94%');
+      assert.equal(await page.$eval('#compare-summary', (p) => p.textContent), 'B의 기대 평균 데미지: A (창) 대비 +3.94%');
       assert.equal(await page.$eval('#b-error', (p) => p.textContent), '');
       assert.deepEqual(await results(page), WORKED_RESULTS);
       await screenshot(page, 'planner-build-b');
 
       // B's critical chance 20 % gives less than A's 30 %: a negative rise, marked for A.
       await typeB(page, { 'b-edt9': '20' });
-      await waitForText(page, 'mark-lbl29', ' A가 높음');
+      await waitForText(page, 'mark-lbl29', ' A (창)가 높음');
       assert.match(await page.$eval('#d-lbl29', (d) => d.textContent), /^−\d+\.\d\d%$/);
 
       // B is the player's now: the window's next calculation leaves it as it is.
