@@ -7,6 +7,7 @@
 #include "calc/parse_number.hpp"
 #include "commands/field_controls.hpp"
 #include "layout/layout_table.hpp"
+#include "planner/message.hpp"
 #include "planner/planner_texts.hpp"
 #include "planner/raised_text.hpp"
 
