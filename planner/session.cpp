@@ -49,4 +49,18 @@ Comparison Session::CompareB(const calc::TFormatSettings& settings)
     return Compare(last_->outcome, BOutcome(settings), settings.DecimalSeparator);
 }
 
+std::optional<WorthTable> Session::Worth(const calc::TFormatSettings& settings) const
+{
+    if (!last_)
+        return std::nullopt;
+    return planner::Worth(last_->left, last_->outcome, steps_, settings);
+}
+
+std::optional<WorthChart> Session::Chart(std::size_t row, const calc::TFormatSettings& settings) const
+{
+    if (!last_)
+        return std::nullopt;
+    return planner::Chart(row, steps_[row], last_->left, b_, settings);
+}
+
 }  // namespace planner

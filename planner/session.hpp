@@ -6,6 +6,9 @@
 #include "planner/build_texts.hpp"
 #include "planner/comparison.hpp"
 #include "planner/outcome.hpp"
+#include "planner/worth_chart.hpp"
+#include "planner/worth_steps.hpp"
+#include "planner/worth_table.hpp"
 
 namespace planner {
 
@@ -17,8 +20,8 @@ struct WindowCalculation {
     Outcome outcome;
 };
 
-// What the planner knows between the player's steps: the window's last calculation, and build B
-// with whether it still follows the window. Until the player makes B their own (types into it,
+// What the planner knows between the player's steps: the window's last calculation, the step of
+// each worth row, and build B with whether it still follows the window. Until the player makes B their own (types into it,
 // loads a build or a link into it, or copies the window's values into it), B takes the texts each
 // of the window's calculations began with, when that calculation showed its first result.
 class Session {
@@ -40,10 +43,19 @@ public:
     // B against the window's last calculation; before the first one, nothing to compare with.
     Comparison CompareB(const calc::TFormatSettings& settings);
 
+    // The worth rows' steps, each taking effect at once for the last calculation.
+    const WorthSteps& Steps() const { return steps_; }
+    void SetStep(std::size_t row, std::u16string_view step) { steps_[row] = step; }
+
+    // The worth table and one row's chart of the last calculation; none before the first.
+    std::optional<WorthTable> Worth(const calc::TFormatSettings& settings) const;
+    std::optional<WorthChart> Chart(std::size_t row, const calc::TFormatSettings& settings) const;
+
 private:
     const Outcome& BOutcome(const calc::TFormatSettings& settings);
 
     std::optional<WindowCalculation> last_;
+    WorthSteps steps_ = DefaultSteps();
     BuildTexts b_ = StartTexts();
     bool bFollows_ = true;
 
