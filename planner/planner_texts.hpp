@@ -15,25 +15,25 @@ struct PlannerText {
     std::u16string_view text;
 };
 
-inline constexpr std::array<PlannerText, 44> PlannerTexts{{
+inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"heading", u"업그레이드 계획"},
     {"f6", u"F6: 창과 계획 사이 이동"},
-    {"worth-heading", u"1씩 올렸을 때의 가치"},
-    {"worth-caption", u"마지막 \"계산\"의 값에서 한 항목을 1 올렸을 때"},
+    {"worth-heading", u"정한 만큼 올렸을 때의 가치"},
+    {"worth-caption", u"마지막 \"계산\"의 값에서 한 항목을 정한 만큼 올렸을 때"},
     {"col-quantity", u"항목"},
     {"col-after", u"올린 뒤 기대 데미지"},
     {"col-rise", u"상승"},
-    {"col-points", u"주력스텟 1 대비"},
+    {"col-points", u"주력스텟 환산"},
     {"best", u"가장 큰 상승"},
     {"worth-summary", u"가장 큰 상승: {name} {figure}"},
     {"worth-none", u"올려서 늘어나는 항목이 없습니다."},
     {"worth-cleared", u"마지막 \"계산\"이 실패해 표를 비웠습니다."},
     {"worth-waiting", u"\"계산\"을 누르면 표가 채워집니다."},
     {"b-heading", u"빌드 B와 비교"},
-    {"b-copy", u"현재 값 가져오기"},
-    {"b-to-a", u"B를 현재 값으로"},
+    {"b-copy", u"창의 값을 B로"},
+    {"b-to-a", u"B를 창에 넣기"},
     {"col-b", u"B"},
-    {"col-difference", u"B − A"},
+    {"col-difference", u"B − A (창)"},
     {"b-higher", u"B가 높음"},
     {"a-higher", u"A가 높음"},
     {"same", u"같음"},
@@ -52,15 +52,32 @@ inline constexpr std::array<PlannerText, 44> PlannerTexts{{
     {"build-name", u"빌드 이름"},
     {"build-save", u"현재 값 저장"},
     {"builds", u"저장한 빌드"},
-    {"load", u"창으로"},
-    {"load-b", u"B로"},
+    {"load", u"창으로 불러오기"},
+    {"load-b", u"B로 불러오기"},
     {"delete", u"삭제"},
     {"name-refused", u"빌드 이름은 40자 이하의 보이는 글자로 지어 주세요."},
     {"saved", u"'{name}' 빌드를 저장했습니다."},
     {"dropped", u"'{name}' 빌드를 저장했습니다. 50개를 넘어 가장 오래된 '{figure}' 빌드를 지웠습니다."},
     {"storage-refused", u"브라우저 저장소를 쓸 수 없어 저장하지 못했습니다. 페이지의 값은 그대로입니다."},
     {"stored-skipped", u"저장된 빌드 중 읽을 수 없는 {figure}개를 건너뛰었습니다."},
-}};
+    // What the planner's sections show besides (layout/planner_table.cpp names them).
+    {"col-step", u"올릴 값"},
+    {"step-name", u"{name} 올릴 값"},
+    {"step-both", u"최소와 최대 모두"},
+    {"chart-heading", u"올릴수록 달라지는 기대 데미지"},
+    {"chart-caption", u"고른 항목을 A (창)의 값에서 \"올릴 값\"만큼씩 20번까지 올렸을 때입니다. B가 A와 다르면 B도 함께 그립니다."},
+    {"chart-row", u"올릴 항목"},
+    {"chart-name", u"고른 항목을 올릴 때의 기대 데미지 그래프"},
+    {"col-times", u"올린 횟수"},
+    {"col-raised", u"올린 값"},
+    {"col-expected", u"기대 데미지"},
+    {"b-intro", u"B는 다른 빌드를 시험해 보는 곳입니다. B의 값을 바꾸기 전까지는 \"계산\"을 누를 때마다 창의 값을 따라갑니다."},
+    {"b-field-name", u"B {name}"},
+    {"builds-order", u"순서"},
+    {"order-age", u"저장한 순서"},
+    {"order-figure", u"기대 데미지 순"},
+    {"build-undo", u"되돌리기"},
+});
 
 // The text of a key; the key must be one of the table's.
 constexpr std::u16string_view PlannerTextOf(std::string_view key)
