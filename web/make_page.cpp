@@ -20,6 +20,7 @@
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
 #include "rules/utf16.hpp"
+#include "web/field_attributes.hpp"
 #include "web/handler_name.hpp"
 #include "web/markup.hpp"
 #include "web/planner_section.hpp"
@@ -116,11 +117,9 @@ void PutControl(const Control& control, std::string_view part = {})
             Put("<div id=\"" + id + "\" class=\"label" + also + "\">" + Markup(control.caption) + "</div>\n");
         break;
     case Kind::Field:
-        Put("<input id=\"" + id + "\" class=\"field\" type=\"text\" value=\"" + Markup(control.caption) +
-            "\" maxlength=\"" + std::to_string(control.maxLength) + "\" inputmode=\"" +
-            (control.numbersOnly ? "numeric" : "decimal") + "\"" + (control.numbersOnly ? " data-digits" : "") +
-            " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" aria-label=\"" +
-            Markup(control.accessibleName) + "\"" + (control.tabStop ? "" : " tabindex=\"-1\""));
+        Put("<input id=\"" + id + "\" class=\"field\" type=\"text\" value=\"" + Markup(control.caption) + "\"" +
+            web::FieldAttributes(control) + " aria-label=\"" + Markup(control.accessibleName) + "\"" +
+            (control.tabStop ? "" : " tabindex=\"-1\""));
         PutHandler(control);
         Put(">\n");
         break;
@@ -285,7 +284,9 @@ void PutPage()
         "<script src=\"harnvel-core.js\" defer></script>\n"
         "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n");
     PutFontPrimer();
-    Put("<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
+    // What became of a link the page was opened with, where a phone shows it without scrolling.
+    Put("<p id=\"link-status\" class=\"link-status\" role=\"status\" aria-live=\"polite\" hidden></p>\n"
+        "<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
     PutForm();
     Put("</div>\n");
     web::PutPlannerSection();
