@@ -37,8 +37,8 @@ inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"step-below-one", u"올릴 값은 1 이상이어야 합니다."},
     {"step-not-number", u"올릴 값이 숫자가 아닙니다."},
     {"b-heading", u"빌드 B와 비교"},
-    {"b-copy", u"현재 값 가져오기"},
-    {"b-to-a", u"B를 현재 값으로"},
+    {"b-copy", u"창의 값을 B로"},
+    {"b-to-a", u"B를 창에 넣기"},
     {"col-b", u"B"},
     {"col-difference", u"B − A (창)"},
     {"b-higher", u"B가 높음"},
@@ -82,6 +82,18 @@ inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"builds-order", u"정렬"},
     {"order-age", u"최근 저장 순"},
     {"order-figure", u"기대 데미지 높은 순"},
+
+    // What the planner's sections show besides (layout/planner_table.cpp names them).
+    {"step-name", u"{name} 올릴 값"},
+    {"chart-heading", u"올릴수록 달라지는 기대 데미지"},
+    {"chart-caption", u"고른 항목을 A (창)의 값에서 \"올릴 값\"만큼씩 20번까지 올렸을 때입니다. B가 A와 다르면 B도 함께 그립니다."},
+    {"chart-row", u"올릴 항목"},
+    {"chart-name", u"고른 항목을 올릴 때의 기대 데미지 그래프"},
+    {"col-times", u"올린 횟수"},
+    {"col-raised", u"올린 값"},
+    {"col-expected", u"기대 데미지"},
+    {"b-intro", u"B는 다른 빌드를 시험해 보는 곳입니다. B의 값을 바꾸기 전까지는 \"계산\"을 누를 때마다 창의 값을 따라갑니다."},
+    {"b-field-name", u"B {name}"},
 });
 
 // The text of a key; the key must be one of the table's.

@@ -9,17 +9,18 @@
 // leaves out first, then one row per quantity, the results' notes, and a bar with the results and
 // the buttons. The fields and buttons follow one another in keyboard order, so the browser's own
 // order is the window's. Where the window shows, the groups lay out nothing of their own.
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "commands/keyboard_order.hpp"
 #include "layout/column_table.hpp"
 #include "layout/layout_table.hpp"
 #include "rules/application_title.hpp"
 #include "rules/utf16.hpp"
+#include "web/field_attributes.hpp"
 #include "web/handler_name.hpp"
 #include "web/markup.hpp"
 #include "web/planner_section.hpp"
@@ -72,6 +73,18 @@ std::string Px(int pixels)
     return std::to_string(pixels) + "px";
 }
 
+// The fields and buttons in keyboard order.
+std::vector<const Control*> Focusable()
+{
+    std::vector<const Control*> controls;
+    for (const Control& control : layout::Controls)
+        if (control.kind == Kind::Field || control.kind == Kind::Button)
+            controls.push_back(&control);
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+    return controls;
+}
+
 // A result label is one whose box is fixed: the calculation writes it.
 bool IsResult(const Control& control)
 {
@@ -104,11 +117,9 @@ void PutControl(const Control& control, std::string_view part = {})
             Put("<div id=\"" + id + "\" class=\"label" + also + "\">" + Markup(control.caption) + "</div>\n");
         break;
     case Kind::Field:
-        Put("<input id=\"" + id + "\" class=\"field\" type=\"text\" value=\"" + Markup(control.caption) +
-            "\" maxlength=\"" + std::to_string(control.maxLength) + "\" inputmode=\"" +
-            (control.numbersOnly ? "numeric" : "decimal") + "\"" + (control.numbersOnly ? " data-digits" : "") +
-            " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\" aria-label=\"" +
-            Markup(control.accessibleName) + "\"" + (control.tabStop ? "" : " tabindex=\"-1\""));
+        Put("<input id=\"" + id + "\" class=\"field\" type=\"text\" value=\"" + Markup(control.caption) + "\"" +
+            web::FieldAttributes(control) + " aria-label=\"" + Markup(control.accessibleName) + "\"" +
+            (control.tabStop ? "" : " tabindex=\"-1\""));
         PutHandler(control);
         Put(">\n");
         break;
@@ -141,7 +152,7 @@ bool ColumnFollowsTabOrder()
             rowFields.push_back(row.rangeEnd);
     }
     std::vector<std::string_view> tabFields;
-    for (const Control* control : commands::KeyboardOrder())
+    for (const Control* control : Focusable())
         if (control->kind == Kind::Field)
             tabFields.push_back(control->name);
     return rowFields == tabFields;
@@ -189,7 +200,7 @@ void PutForm()
         Put("</div>\n");
     }
     Put("</div>\n<div class=\"bar-buttons\">\n");
-    for (const Control* control : commands::KeyboardOrder())
+    for (const Control* control : Focusable())
         if (control->kind == Kind::Button)
             PutControl(*control);
     Put("</div>\n</div>\n");
@@ -273,8 +284,9 @@ void PutPage()
         "<script src=\"harnvel-core.js\" defer></script>\n"
         "</head>\n<body>\n<main>\n<h1 class=\"caption\">" + caption + "</h1>\n");
     PutFontPrimer();
-    Put("<p id=\"link-status\" class=\"link-status\" role=\"status\" hidden></p>\n");
-    Put("<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
+    // What became of a link the page was opened with, where a phone shows it without scrolling.
+    Put("<p id=\"link-status\" class=\"link-status\" role=\"status\" aria-live=\"polite\" hidden></p>\n"
+        "<div id=\"form\" data-column=\"" + ColumnMedia() + "\">\n");
     PutForm();
     Put("</div>\n");
     web::PutPlannerSection();

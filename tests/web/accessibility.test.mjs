@@ -128,7 +128,7 @@ describe('accessibility on phones', () => {
     }
   }
 
-  it('draws the column light or dark as the system asks, in the colour its theme-color names', async () => {
+  it('draws the column and the planner light or dark as the system asks, in the colour its theme-color names', async () => {
     await withPage(session.browser, session.url(), { viewport: PHONES[1] }, async (page) => {
       for (const scheme of ['light', 'dark']) {
         await useScheme(page, scheme);
@@ -139,11 +139,15 @@ describe('accessibility on phones', () => {
           const hex = (colour) => `#${rgb(colour).map((c) => c.toString(16).padStart(2, '0')).join('')}`;
           const lightness = (colour) => rgb(colour).reduce((sum, c) => sum + c, 0) / 765;
           const page = getComputedStyle(document.body).backgroundColor;
+          const planner = getComputedStyle(document.getElementById('planner'));
           return { theme, page: hex(page), pageLight: lightness(page) > 0.5,
-            textLight: lightness(getComputedStyle(document.getElementById('lbl1')).color) > 0.5 };
+            textLight: lightness(getComputedStyle(document.getElementById('lbl1')).color) > 0.5,
+            plannerLight: lightness(planner.backgroundColor) > 0.5, plannerTextLight: lightness(planner.color) > 0.5 };
         });
         assert.equal(seen.theme, seen.page, `${scheme}: theme-color ${seen.theme}, page ${seen.page}`);
-        assert.deepEqual([seen.pageLight, seen.textLight], scheme === 'light' ? [true, false] : [false, true], scheme);
+        const light = scheme === 'light';
+        assert.deepEqual([seen.pageLight, seen.textLight, seen.plannerLight, seen.plannerTextLight],
+          [light, !light, light, !light], scheme);
       }
     });
   });

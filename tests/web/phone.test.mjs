@@ -1,7 +1,7 @@
 // Phones with touch screens get one column, with the results and the buttons in a bar at the
 // bottom: the worked example and an error entered by taps, the answer on the screen, the sizes
-// of what is drawn, Enter moving through the fields, turning the phone, and the window kept at
-// 1:1 wherever it fits.
+// of what is drawn, the bar's share of the screen and its buttons, Enter moving through the
+// fields, turning the phone, no F6 hint, and the window kept at 1:1 wherever it fits.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { withPage } from './lib/browser.mjs';
@@ -67,6 +67,48 @@ describe('a phone', () => {
       });
     });
   }
+
+  for (const viewport of [PHONES[1], PHONES[2]]) {
+    it(`at ${sizeName(viewport)}: keeps the bar with results to a fifth of the screen, "계산" its largest button, each reset 12 pixels from it`, async () => {
+      await withPage(session.browser, session.url(), { viewport }, async (page) => {
+        await tap(page, FIELD_IDS[0]);
+        for (const [index, id] of FIELD_IDS.entries()) {
+          if (index) await page.keyboard.press('Enter');
+          await page.keyboard.type(WORKED_EXAMPLE[id], { delay: 5 });
+        }
+        await tap(page, 'btn2');
+        assert.deepEqual(await results(page), WORKED_RESULTS);
+        assert.deepEqual(await offScreen(page, [...RESULTS, ...RESULT_CAPTIONS, 'btn2']), []);
+        const { bar, screen } = await page.evaluate(() => {
+          const { top, bottom } = document.querySelector('.bar').getBoundingClientRect();
+          return { bar: bottom - top, screen: innerHeight };
+        });
+        assert.ok(bar <= 0.2 * screen, `the bar is ${bar} of ${screen} pixels`);
+        const boxes = await screenBoxes(page, ['btn2', 'btn3', 'btn1']);
+        const size = ({ left, right, top, bottom }) => ({ width: right - left, height: bottom - top });
+        const calculate = size(boxes.btn2);
+        for (const reset of ['btn3', 'btn1']) {
+          const other = size(boxes[reset]);
+          assert.ok(calculate.width >= other.width && calculate.height >= other.height
+            && calculate.width * calculate.height > other.width * other.height,
+          `"계산" is ${JSON.stringify(calculate)}, ${reset} ${JSON.stringify(other)}`);
+          const [a, b] = [boxes.btn2, boxes[reset]];
+          const apart = Math.max(b.left - a.right, a.left - b.right, b.top - a.bottom, a.top - b.bottom);
+          assert.ok(apart >= 12, `${reset} stands ${apart} pixels from "계산"`);
+        }
+      });
+    });
+  }
+
+  it('tells of F6 only where a keyboard is likely: not on a touch screen', async () => {
+    const hintShown = (page) => page.$eval('#planner-keys', (hint) => hint.getClientRects().length > 0);
+    await withPage(session.browser, session.url(), { viewport: PHONE_360 }, async (page) => {
+      assert.equal(await hintShown(page), false);
+    });
+    await withPage(session.browser, session.url(), { viewport: { width: 1280, height: 800 } }, async (page) => {
+      assert.equal(await hintShown(page), true);
+    });
+  });
 
   it('shows a result as long as a calculation can make it in the bar at 320 pixels without cutting it', async () => {
     await withPage(session.browser, session.url(), { viewport: PHONES[0] }, async (page) => {

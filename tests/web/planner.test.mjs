@@ -159,10 +159,10 @@ describe('the planner', () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       await click(page, '#edt3');
       await page.keyboard.press('F6');
-      await expectFocus(page, 'b-edt1');
-      // The planner's Tab cycle: round its own controls, never into the window.
-      const stops = await page.$$eval('#planner input, #planner button, #planner a[href]',
-        (elements) => elements.map((element) => element.id));
+      await expectFocus(page, 'step-edt1');
+      // The planner's Tab cycle: round its own controls that are shown, never into the window.
+      const stops = await page.$$eval('#planner :is(input, select, button, a[href])',
+        (elements) => elements.filter((element) => element.getClientRects().length > 0).map((element) => element.id));
       for (const id of [...stops.slice(1), stops[0]]) {
         await page.keyboard.press('Tab');
         await expectFocus(page, id);
@@ -199,7 +199,8 @@ describe('the planner', () => {
       assert.deepEqual(names, [], 'fields without a name');
       const live = await page.$$eval('#planner [aria-live]', (regions) => regions.map((region) =>
         `${region.id}:${region.getAttribute('aria-live')}`));
-      assert.deepEqual(live, ['worth-summary:polite', 'compare-summary:polite', 'planner-message:polite']);
+      assert.deepEqual(live, ['planner-stale:polite', 'worth-summary:polite', 'compare-summary:polite',
+        'planner-message:polite']);
       // axe-core over the whole page with the planner filled.
       await click(page, '#b-copy');
       await typeB(page, { 'b-edt3': '2100', 'build-name': '야만 용사' });
@@ -224,11 +225,12 @@ describe('the planner', () => {
       await page.waitForSelector('[data-build="폰"]');
       const measured = await page.evaluate(() => ({
         scrollWidth: document.documentElement.scrollWidth,
-        targets: [...document.querySelectorAll('#planner input, #planner button, #planner a')].map((element) => {
-          const box = element.getBoundingClientRect();
-          return { id: element.id || element.className, width: box.width, height: box.height, right: box.right,
-            font: parseFloat(getComputedStyle(element).fontSize) };
-        }),
+        targets: [...document.querySelectorAll('#planner :is(input, select, button, a)')]
+          .filter((element) => element.getClientRects().length > 0).map((element) => {
+            const box = element.getBoundingClientRect();
+            return { id: element.id || element.className, width: box.width, height: box.height, right: box.right,
+              font: parseFloat(getComputedStyle(element).fontSize) };
+          }),
       }));
       assert.ok(measured.scrollWidth <= 320, `the page is ${measured.scrollWidth} pixels wide`);
       for (const target of measured.targets) {
