@@ -8,6 +8,7 @@
 
 #include "layout/layout_table.hpp"
 #include "layout/planner_table.hpp"
+#include "planner/message.hpp"
 #include "planner/percent_text.hpp"
 #include "planner/planner_texts.hpp"
 #include "web/field_attributes.hpp"
