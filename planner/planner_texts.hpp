@@ -31,6 +31,7 @@ inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"worth-none", u"올려서 늘어나는 항목이 없습니다."},
     {"worth-cleared", u"마지막 \"계산\"이 실패해 표를 비웠습니다."},
     {"worth-waiting", u"\"계산\"을 누르면 표가 채워집니다."},
+    {"step-refused", u"{name}: {figure}"},
     {"step-empty", u"올릴 값이 비어 있습니다."},
     {"step-too-long", u"올릴 값은 {figure}자까지 적을 수 있습니다."},
     {"step-digits", u"올릴 값은 숫자로만 적어 주세요."},

@@ -10,8 +10,10 @@ Comparison NothingToCompare()
 {
     Comparison comparison;
     comparison.b.fill(std::u16string(NoFigure));
-    for (Difference& difference : comparison.differences)
+    for (Difference& difference : comparison.differences) {
         difference.text = NoFigure;
+        difference.whole = NoFigure;
+    }
     return comparison;
 }
 

@@ -27,6 +27,10 @@ WorthTable Worth(const BuildTexts& texts, const Outcome& todays, const WorthStep
     for (std::size_t i = 0; i < QuantityCount; ++i)
         table.rows[i] = {std::u16string(NoFigure), std::u16string(NoFigure), std::u16string(NoFigure), std::nullopt,
                          0, StepRefusal(Quantities()[i], steps[i], settings)};
+    for (std::size_t i = 0; i < QuantityCount; ++i)
+        if (!table.rows[i].refusal.empty())
+            table.steps += (table.steps.empty() ? u"" : u" ") +
+                           Filled(PlannerTextOf("step-refused"), Quantities()[i].caption, table.rows[i].refusal);
     const std::optional<Shown>& today = todays.results[Expected];
     if (!today) {
         table.summary = PlannerTextOf("worth-cleared");

@@ -30,6 +30,7 @@ struct WorthTable {
     std::array<WorthRow, QuantityCount> rows;
     std::optional<std::size_t> best;  // the row of the largest rise above zero
     std::u16string summary;           // one line that says which upgrade is best
+    std::u16string steps;             // why each refused step is refused, row by row
 };
 
 // The table for the texts as the window's last calculation left them, given `today`, what

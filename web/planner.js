@@ -1,9 +1,11 @@
 'use strict';
-// The planner beside the window: what one more point of each quantity is worth after each
-// "계산", build B against the window, both builds as a link, and builds kept in the browser.
-// Every figure, every rule and every text comes from the WebAssembly core, which the window's
-// script shares once it has it. Text from a link, from storage or typed by the player reaches
-// the page only as a field's value, a text node or an attribute value.
+// The planner beside the window: what each quantity raised by the player's step is worth after
+// each "계산" and its chart, build B against the window, both builds as a link, and builds and
+// steps kept in the browser. Every figure, rule and text comes from the planner's session in the
+// WebAssembly core, which the window's script shares once it has it; this script only writes the
+// page, moves the focus, schedules, and reads and writes the clipboard and the storage. Text from
+// a link, from storage or typed by the player reaches the page only as a field's value, a text
+// node or an attribute value.
 (() => {
     const byId = (id) => document.getElementById(id);
     const planner = byId('planner');
@@ -13,21 +15,21 @@
     // Each row of the worth table with its cells, looked up once.
     const worthRows = Array.from(byId('worth').tBodies[0].rows, (tr) => {
         const name = tr.id.slice('worth-'.length);
-        return {tr, after: byId(`after-${name}`), rise: byId(`rise-${name}`), points: byId(`points-${name}`),
-            bar: byId(`bar-${name}`), best: byId(`best-${name}`)};
+        return {name, tr, step: byId(`step-${name}`), after: byId(`after-${name}`), rise: byId(`rise-${name}`),
+            points: byId(`points-${name}`), bar: byId(`bar-${name}`), best: byId(`best-${name}`)};
     });
     const bFields = INPUTS.map((id) => byId(`b-${id}`));
     const link = byId('share-link');
-    const STORE = 'harnvel.builds.v1';
-    const KEPT_BUILDS = 50;
+    const chartRow = byId('worth-chart-row');
+    const buildsOrder = byId('builds-order');
+    const undoButton = byId('build-undo');
+    const BUILDS = 'harnvel.builds.v1';
+    const STEPS = 'harnvel.steps.v1';
 
     let core = null;
     let session = null;  // the planner's session in the core, once the core is there
 
     const text = (key) => core.PlannerText(key);
-    // A message with what it quotes in place; a function keeps "$" in a name as it is.
-    const filled = (key, name, figure = '') => text(key).replace('{name}', () => name)
-        .replace('{figure}', () => String(figure));
     const windowTexts = () => INPUTS.map((id) => byId(id).value);
     const bTexts = () => bFields.map((field) => field.value);
     const setTexts = (fields, texts) => fields.forEach((field, i) => { field.value = texts[i]; });
@@ -43,55 +45,204 @@
         else
             element.textContent = shown;
     };
-    // Each message is a paragraph of its own: those said at start stand together, and a later
-    // one (a save, a copy) replaces them.
-    const messages = byId('planner-message');
-    const sayAlso = (message) => {
-        const paragraph = document.createElement('p');
-        paragraph.textContent = message;
-        messages.append(paragraph);
-    };
-    const say = (message) => {
-        messages.replaceChildren();
-        sayAlso(message);
-    };
 
-    // --- the worth of one more point, after each of the window's calculations ---
+    // --- messages ---
+
+    // Each message is a paragraph of its own: those said at start stand together, and a later one
+    // (a save, a copy) replaces them. What a message quotes (a name, a figure) stands isolated, so
+    // that no quoted text can turn the sentence around it.
+    const messages = byId('planner-message');
+    function paragraphOf(pieces) {
+        const paragraph = document.createElement('p');
+        for (const piece of pieces) {
+            if (piece.quoted) {
+                const isolated = document.createElement('bdi');
+                isolated.textContent = piece.text;
+                paragraph.append(isolated);
+            } else {
+                paragraph.append(piece.text);
+            }
+        }
+        return paragraph;
+    }
+    const plain = (message) => [{text: message, quoted: false}];
+    const sayAlso = (pieces) => messages.append(paragraphOf(pieces));
+    const say = (pieces) => messages.replaceChildren(paragraphOf(pieces));
+
+    // --- the browser's storage ---
+
+    function storage() {
+        try {
+            return window.localStorage;
+        } catch {
+            return null;  // refused, as in some private windows
+        }
+    }
+    function readStored(key) {
+        try {
+            return storage()?.getItem(key) ?? '';
+        } catch {
+            return '';
+        }
+    }
+    // False when the storage refused the write.
+    function writeStored(key, value) {
+        try {
+            storage().setItem(key, value);
+            return true;
+        } catch {
+            return false;
+        }
+    }
+    // Every change re-reads the stored text and applies only the player's change, one page at a
+    // time where the browser can say so.
+    const withLock = (name, work) => (navigator.locks
+        ? navigator.locks.request(name, work) : Promise.resolve().then(work));
+
+    // --- the worth of each quantity raised by its step, after each of the window's calculations ---
 
     // A cell is written only when its text changes: each write lays the whole table out again.
     let bestMark = null;
+    // Before the first calculation there is no table to show.
     function showWorth(table) {
+        if (!table)
+            return;
         bestMark ??= ` ${text('best')}`;
-        const top = Math.max(0, ...table.rows.map((row) => row.percent ?? 0));
         worthRows.forEach((cells, i) => {
             const row = table.rows[i];
             show(cells.after, row.after);
             show(cells.rise, row.rise);
             show(cells.points, row.points);
-            const width = top > 0 && row.percent > 0 ? `${(row.percent / top) * 100}%` : '0px';
+            const width = row.bar > 0 ? `${row.bar * 100}%` : '0px';
             if (cells.bar.style.width !== width)
                 cells.bar.style.width = width;
             const best = i === table.best;
             cells.tr.classList.toggle('best', best);
             show(cells.best, best ? bestMark : '');
+            const refused = row.refusal !== '';
+            if (cells.step.hasAttribute('aria-invalid') !== refused)
+                cells.step.toggleAttribute('aria-invalid', refused);
         });
+        show(byId('steps-message'), table.steps);
         show(byId('worth-summary'), table.summary);
     }
 
     // After each of the window's calculations, as the window's script announces it with the texts
     // it began with and those it left: B takes those it began with while it follows the window,
-    // and the table is worked out once the frame with the window's results is painted.
+    // and the tables are worked out once the frame with the window's results is painted.
+    let chartChosen = false;  // the player chose the chart's row; until then it shows the best
     document.addEventListener('harnvelcalculated', (event) => {
         const {began, left} = event.detail;
-        const answer = JSON.parse(session.windowCalculated(INPUTS.map((id) => began[id]), INPUTS.map((id) => left[id])));
+        const answer = JSON.parse(session.windowCalculated(INPUTS.map((id) => began[id]),
+            INPUTS.map((id) => left[id])));
         if (answer.b)
             setTexts(bFields, answer.b);
         showStale();
         requestAnimationFrame(() => setTimeout(() => {
             showWorth(answer.worth);
-            // B against the new A in a task of its own: the table is shown first.
-            setTimeout(compareB);
+            if (!chartChosen && answer.worth.best !== null)
+                chartRow.selectedIndex = answer.worth.best;
+            // B, the chart and the kept builds' figures against the new A in a task of their own:
+            // the table is shown first.
+            setTimeout(() => {
+                compareB();
+                showChart();
+                showKept(JSON.parse(session.readKept(readStored(BUILDS), buildsOrder.value)).builds);
+            });
         }));
+    });
+
+    // A step takes effect at once for the last calculation, and is kept.
+    worthRows.forEach((cells, row) => {
+        cells.step.addEventListener('input', () => {
+            if (!core)
+                return;
+            const step = cells.step.value;
+            withLock('harnvel.steps', () => {
+                if (!writeStored(STEPS, session.setStep(readStored(STEPS), row, step)))
+                    say(plain(text('storage-refused')));
+            }).then(() => {
+                showWorth(JSON.parse(session.worth()));
+                if (chartRow.selectedIndex === row)
+                    showChart();
+            });
+        });
+    });
+
+    // --- the chart of one row ---
+
+    const SVG = 'http://www.w3.org/2000/svg';
+    const CHART = {width: 400, height: 160, left: 8, right: 8, top: 16, bottom: 18};
+    function svg(name, attributes, content) {
+        const element = document.createElementNS(SVG, name);
+        for (const [key, value] of Object.entries(attributes))
+            element.setAttribute(key, String(value));
+        if (content !== undefined)
+            element.textContent = content;
+        return element;
+    }
+    const chartX = (x) => CHART.left + x * (CHART.width - CHART.left - CHART.right);
+    const chartY = (y) => CHART.height - CHART.bottom - y * (CHART.height - CHART.top - CHART.bottom);
+    // A curve's points that have a figure, as polyline segments broken where one has none.
+    function curve(points, className) {
+        const group = svg('g', {class: className});
+        let segment = [];
+        const flush = () => {
+            if (segment.length > 1)
+                group.append(svg('polyline', {points: segment.join(' ')}));
+            segment = [];
+        };
+        for (const point of points) {
+            if (point.y === null)
+                flush();
+            else
+                segment.push(`${chartX(point.x).toFixed(1)},${chartY(point.y).toFixed(1)}`);
+        }
+        flush();
+        return group;
+    }
+    function showChart() {
+        const picture = byId('worth-chart');
+        const body = byId('worth-chart-table').tBodies[0];
+        const chart = JSON.parse(session.chart(chartRow.selectedIndex));
+        if (!chart || chart.a.length === 0) {
+            picture.replaceChildren();
+            body.replaceChildren();
+            return;
+        }
+        const frame = svg('svg', {viewBox: `0 0 ${CHART.width} ${CHART.height}`, 'aria-hidden': 'true'});
+        frame.append(svg('path', {class: 'chart-grid',
+            d: `M${chartX(0)},${chartY(0)}H${chartX(1)}M${chartX(0)},${chartY(1)}H${chartX(1)}`}));
+        // The figures at the bottom and the top of the box, from the points that lie there.
+        const all = chart.a.concat(chart.b);
+        const lowest = all.find((point) => point.y === 0);
+        const highest = all.find((point) => point.y === 1);
+        if (lowest)
+            frame.append(svg('text', {class: 'chart-label', x: chartX(0), y: chartY(0) + 14}, lowest.expected));
+        if (highest && highest !== lowest)
+            frame.append(svg('text', {class: 'chart-label', x: chartX(0), y: chartY(1) - 4}, highest.expected));
+        if (chart.b.length)
+            frame.append(curve(chart.b, 'chart-b'));
+        frame.append(curve(chart.a, 'chart-a'));
+        const marked = chart.a.find((point) => point.marked && point.y !== null);
+        if (marked)
+            frame.append(svg('circle', {class: 'chart-point', cx: chartX(marked.x), cy: chartY(marked.y), r: 4}));
+        picture.replaceChildren(frame);
+        body.replaceChildren(...chart.a.map((point, i) => {
+            const tr = document.createElement('tr');
+            for (const cell of [String(i), point.raised, point.expected]) {
+                const td = document.createElement('td');
+                td.className = 'figure';
+                td.textContent = cell;
+                tr.append(td);
+            }
+            return tr;
+        }));
+    }
+    chartRow.addEventListener('change', () => {
+        chartChosen = true;
+        if (core)
+            showChart();
     });
 
     // --- build B against the window ---
@@ -102,6 +253,7 @@
             const id = RESULTS[i];
             byId(`b-${id}`).textContent = result.b;
             byId(`d-${id}`).textContent = result.difference;
+            byId(`dv-${id}`).textContent = result.whole;
             const mark = byId(`mark-${id}`);
             mark.textContent = result.mark ? ` ${result.mark}` : '';
             mark.parentElement.dataset.better = result.better > 0 ? 'b' : result.better < 0 ? 'a' : '';
@@ -111,7 +263,10 @@
     }
     const compareB = () => showComparison(session.compareB());
     // B as the player made it: it no longer follows the window.
-    const bChanged = () => showComparison(session.setB(bTexts()));
+    const bChanged = () => {
+        showComparison(session.setB(bTexts()));
+        showChart();
+    };
 
     // The window's keys (its script refuses typed non-digits in every field marked for them),
     // and a field entered selects its whole text.
@@ -159,7 +314,7 @@
 
     // --- moving between the window and the planner ---
 
-    const focusable = () => Array.from(planner.querySelectorAll('input, button, a[href]'))
+    const focusable = () => Array.from(planner.querySelectorAll('input, select, button, a[href]'))
         .filter((element) => !element.disabled && element.getClientRects().length > 0);
     let inWindow = null;
     let inPlanner = null;
@@ -206,7 +361,7 @@
     byId('share-copy').addEventListener('click', () => {
         updateLink();
         Promise.resolve().then(() => navigator.clipboard.writeText(link.href))
-            .then(() => say(text('share-copied')), () => say(text('share-copy-failed')));
+            .then(() => say(plain(text('share-copied'))), () => say(plain(text('share-copy-failed'))));
     });
 
     // A link fills both builds and leaves the address, so that a reload keeps later edits, and the
@@ -220,7 +375,7 @@
         const status = byId('link-status');
         status.textContent = opening.status;
         status.hidden = false;
-        sayAlso(opening.status);
+        sayAlso(plain(opening.status));
         if (!opening.a)
             return false;
         setTexts(windowFields(), opening.a);
@@ -242,133 +397,95 @@
 
     // --- builds kept in the browser ---
 
-    const builds = new Map();  // name → twelve texts, oldest first
-
-    function storage() {
-        try {
-            return window.localStorage;
-        } catch {
-            return null;  // refused, as in some private windows
-        }
-    }
-
-    // What another page of this origin or an older version wrote is read by the link's rules.
-    function readKept() {
-        let stored = null;
-        try {
-            stored = storage()?.getItem(STORE) ?? null;
-        } catch {
-            stored = null;
-        }
-        if (stored === null)
-            return;
-        let list = null;
-        try {
-            list = JSON.parse(stored);
-        } catch {
-            list = null;
-        }
-        const entries = Array.isArray(list) ? list : [];
-        let skipped = Array.isArray(list) ? 0 : 1;
-        for (const entry of entries) {
-            const texts = entry && typeof entry.name === 'string' && typeof entry.texts === 'string' &&
-                core.PlannerIsBuildName(entry.name) ? JSON.parse(core.PlannerReadTextList(entry.texts)) : null;
-            if (texts === null) {
-                skipped += 1;
-                continue;
-            }
-            builds.delete(entry.name);
-            builds.set(entry.name, texts);
-        }
-        while (builds.size > KEPT_BUILDS)
-            builds.delete(builds.keys().next().value);
-        if (skipped)
-            sayAlso(filled('stored-skipped', '', skipped));
-    }
-
-    function writeKept() {
-        try {
-            const list = Array.from(builds, ([name, texts]) => ({name, texts: core.PlannerTextList(texts)}));
-            storage().setItem(STORE, JSON.stringify(list));
-            return true;
-        } catch {
-            return false;
-        }
-    }
-
-    function keptButton(kind, name, labelId, act) {
+    function keptButton(kind, labelId, act) {
         const button = document.createElement('button');
         button.type = 'button';
         button.className = `planner-button ${kind}`;
         button.textContent = text(kind);
         button.setAttribute('aria-describedby', labelId);
-        button.addEventListener('click', () => act(name));
+        button.addEventListener('click', act);
         return button;
     }
+    function keptSpan(className, content) {
+        const span = document.createElement('span');
+        span.className = className;
+        span.textContent = content;
+        return span;
+    }
 
-    function showKept() {
-        const list = byId('builds');
-        const items = Array.from(builds.keys()).reverse().map((name, i) => {
+    function showKept(builds) {
+        byId('builds').replaceChildren(...builds.map((build, i) => {
             const item = document.createElement('li');
-            item.dataset.build = name;
-            const title = document.createElement('span');
-            title.className = 'build-title';
+            item.dataset.build = build.name;
+            const title = keptSpan('build-title', build.name);
             title.id = `build-${i}`;
-            title.textContent = name;
-            item.append(title,
-                keptButton('load', name, title.id, (chosen) => setTexts(windowFields(), builds.get(chosen))),
-                keptButton('load-b', name, title.id, (chosen) => {
-                    setTexts(bFields, builds.get(chosen));
-                    compareB();
+            item.append(title, keptSpan('build-lbl29', build.lbl29), keptSpan('build-rise', build.rise),
+                keptButton('load', title.id, () => {
+                    setTexts(windowFields(), build.texts);
+                    showStale();
                 }),
-                keptButton('delete', name, title.id, forget));
+                keptButton('load-b', title.id, () => {
+                    setTexts(bFields, build.texts);
+                    bChanged();
+                }),
+                keptButton('delete', title.id, () => {
+                    changeKept((stored) => session.deleteBuild(stored, build.name, buildsOrder.value));
+                    byId('build-name').focus();
+                }));
             return item;
+        }));
+    }
+    const showStoredKept = () => showKept(JSON.parse(session.readKept(readStored(BUILDS), buildsOrder.value)).builds);
+
+    // A change made on the stored list as read now: written, then shown with its message and its
+    // undo; when the storage refuses the write, the stored list is shown and nothing is lost.
+    function changeKept(change) {
+        withLock('harnvel.builds', () => {
+            let answer = JSON.parse(change(readStored(BUILDS)));
+            if (answer === null)
+                return;
+            if (answer.stored !== null) {
+                if (writeStored(BUILDS, answer.stored))
+                    session.keptWritten();
+                else
+                    answer = JSON.parse(session.keptWriteFailed(readStored(BUILDS), buildsOrder.value));
+            }
+            showKept(answer.builds);
+            say(answer.message);
+            undoButton.hidden = !session.canUndoKept();
         });
-        list.replaceChildren(...items);
     }
 
-    function forget(name) {
-        builds.delete(name);
-        showKept();
-        byId('build-name').focus();
-        if (!writeKept())
-            say(text('storage-refused'));
-    }
-
-    const twoDigits = (n) => String(n).padStart(2, '0');
     function now() {
         const d = new Date();
-        return `${d.getFullYear()}-${twoDigits(d.getMonth() + 1)}-${twoDigits(d.getDate())} ` +
-            `${twoDigits(d.getHours())}:${twoDigits(d.getMinutes())}:${twoDigits(d.getSeconds())}`;
+        return {year: d.getFullYear(), month: d.getMonth() + 1, day: d.getDate(), hour: d.getHours(),
+            minute: d.getMinutes(), second: d.getSeconds()};
     }
-
     byId('build-save').addEventListener('click', () => {
         if (!core)
             return;
-        const name = byId('build-name').value.trim() || now();
-        if (!core.PlannerIsBuildName(name)) {
-            say(text('name-refused'));
-            return;
-        }
-        builds.delete(name);
-        builds.set(name, windowTexts());
-        let dropped = null;
-        if (builds.size > KEPT_BUILDS) {
-            dropped = builds.keys().next().value;
-            builds.delete(dropped);
-        }
-        showKept();
-        if (!writeKept())
-            say(text('storage-refused'));
-        else
-            say(dropped === null ? filled('saved', name) : filled('dropped', name, dropped));
+        const name = byId('build-name').value;
+        const texts = windowTexts();
+        changeKept((stored) => session.saveBuild(stored, name, texts, now(), buildsOrder.value));
+    });
+    undoButton.addEventListener('click', () => {
+        changeKept((stored) => session.undoKept(stored, buildsOrder.value));
+    });
+    buildsOrder.addEventListener('change', () => {
+        if (core)
+            showStoredKept();
+    });
+    // Another page of this origin changed the kept builds: this one shows them as they are now.
+    window.addEventListener('storage', (event) => {
+        if (core && (event.key === BUILDS || event.key === null))
+            showStoredKept();
     });
 
     // --- start ---
 
     // A link fills the fields as soon as the core is there, before the window's fields take input;
-    // its calculation and the rest (kept builds, B's comparison, the link of what the fields then
-    // hold) wait until they do.
+    // its calculation and the rest (kept builds and steps, B's comparison, the link of what the
+    // fields then hold) wait until they do.
     let linked = false;
     document.addEventListener('harnvelcore', (event) => {
         core = event.detail;
@@ -376,8 +493,12 @@
         linked = openLink();
     }, {once: true});
     document.addEventListener('harnvelready', () => {
-        readKept();
-        showKept();
+        const kept = JSON.parse(session.readKept(readStored(BUILDS), buildsOrder.value));
+        showKept(kept.builds);
+        kept.messages.forEach(sayAlso);
+        JSON.parse(session.readSteps(readStored(STEPS))).forEach((step, i) => {
+            worthRows[i].step.value = step;
+        });
         if (linked)
             calculateLinked();
         compareB();

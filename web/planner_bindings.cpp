@@ -57,6 +57,7 @@ Json WorthJson(const planner::WorthTable& table)
          })},
         {"best", table.best ? JsonNumber(static_cast<double>(*table.best)) : Json(u"null")},
         {"summary", JsonString(table.summary)},
+        {"steps", JsonString(table.steps)},
     });
 }
 
@@ -200,6 +201,7 @@ public:
         return change ? ChangeJson(*change, order) : Json(u"null");
     }
     void KeptWritten() { kept_.Written(); }
+    bool CanUndoKept() const { return kept_.CanUndo(); }
     std::u16string KeptWriteFailed(const std::u16string& stored, const std::string& order)
     {
         return ChangeJson(kept_.WriteFailed(stored), order);
@@ -268,6 +270,7 @@ EMSCRIPTEN_BINDINGS(planner)
         .function("deleteBuild", &PlannerSession::DeleteBuild)
         .function("undoKept", &PlannerSession::UndoKept)
         .function("keptWritten", &PlannerSession::KeptWritten)
+        .function("canUndoKept", &PlannerSession::CanUndoKept)
         .function("keptWriteFailed", &PlannerSession::KeptWriteFailed);
     emscripten::function("PlannerLinkFragment", &LinkFragment);
     emscripten::function("PlannerText", &PlannerText);

@@ -40,8 +40,10 @@ TEST(SessionTest, BeforeTheFirstCalculationBShowsNoFigureAndNothingIsStale)
     planner::Session session;
     const planner::Comparison comparison = session.CompareB({});
     EXPECT_EQ(comparison.b, NoFigures);
-    for (const planner::Difference& difference : comparison.differences)
+    for (const planner::Difference& difference : comparison.differences) {
         EXPECT_EQ(difference.text, NoFigure);
+        EXPECT_EQ(difference.whole, NoFigure);
+    }
     EXPECT_FALSE(session.Stale(WorkedExample()));
     EXPECT_TRUE(session.BFollowsWindow());
     EXPECT_EQ(session.B(), planner::StartTexts());

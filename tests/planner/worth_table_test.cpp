@@ -144,8 +144,8 @@ struct RefusedStep {
 
 class RefusedStepTest : public testing::TestWithParam<RefusedStep> {};
 
-// A refused step leaves its row without figures and says why; the other rows and the best are
-// as with steps of one.
+// A refused step leaves its row without figures and says why, naming its row; the other rows and
+// the best are as with steps of one.
 TEST_P(RefusedStepTest, LeavesItsRowWithoutFigures)
 {
     const RefusedStep& c = GetParam();
@@ -162,6 +162,8 @@ TEST_P(RefusedStepTest, LeavesItsRowWithoutFigures)
             continue;
         }
         EXPECT_EQ(row.refusal, c.refusal);
+        EXPECT_EQ(table.steps, std::u16string(planner::Quantities()[i].caption) + u": " + c.refusal)
+            << "the line under the table names the row";
         EXPECT_EQ(row.after, NoFigure);
         EXPECT_EQ(row.rise, NoFigure);
         EXPECT_EQ(row.points, NoFigure);

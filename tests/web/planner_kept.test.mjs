@@ -36,7 +36,7 @@ const REFUSED = [
     '링크를 열지 않았습니다: 잘못된 % 표기가 있습니다.'],
   ['with a text longer than its field', `v=1&a=123456,52,2000,10,20,250,15,20,30,150,10,5&b=${ZEROS}`,
     '링크를 열지 않았습니다: 필드에 넣을 수 없는 값이 있습니다.'],
-  ['with a control character', `v=1&a=${WORKED_LIST}&b=0,0,0,0,0,0,0,0,%07,0,0,0`,
+  ['with a line break', `v=1&a=${WORKED_LIST}&b=0,0,0,0,0,0,0,0,1%0A2,0,0,0`,
     '링크를 열지 않았습니다: 필드에 넣을 수 없는 값이 있습니다.'],
 ];
 
@@ -167,7 +167,7 @@ describe('builds kept and shared', () => {
       // Saved again under the same name, a build is replaced, not added.
       await typeInto(page, 'edt1', '7');
       await click(page, '#build-save');
-      await waitForText(page, 'planner-message', "'build 51' 빌드를 저장했습니다.");
+      await waitForText(page, 'planner-message', "'build 51' 빌드를 새 값으로 바꿨습니다.");
       const again = await stored(page);
       assert.equal(again.length, 50);
       assert.deepEqual(again.at(-1), { name: 'build 51', texts: '7,0,0,0,0,0,0,0,0,0,0,0' });
@@ -217,7 +217,7 @@ describe('builds kept and shared', () => {
         await waitForText(page, 'planner-message',
           '브라우저 저장소를 쓸 수 없어 저장하지 못했습니다. 페이지의 값은 그대로입니다.');
         assert.deepEqual(await values(page), WORKED_EXAMPLE);
-        assert.deepEqual(await keptNames(page), ['kept']);
+        assert.deepEqual(await keptNames(page), [], 'the list shown is the stored one');
         await calculate(page);
         assert.deepEqual(await results(page), WORKED_RESULTS);
         assert.deepEqual(problems, []);

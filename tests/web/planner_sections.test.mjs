@@ -103,7 +103,7 @@ describe('the planner\'s sections', () => {
       assert.equal(seen.chartRows, 0);
       assert.deepEqual(seen.buttons, ['창의 값을 B로', 'B를 창에 넣기', '되돌리기']);
       assert.deepEqual(seen.chartRow, WORTH_ROWS.map((id) => [id, CAPTIONS[id]]));
-      assert.deepEqual(seen.order, [['age', '저장한 순서'], ['figure', '기대 데미지 순']]);
+      assert.deepEqual(seen.order, [['age', '최근 저장 순'], ['figure', '기대 데미지 높은 순']]);
       assert.deepEqual(seen.chart, ['img', 0]);
       assert.deepEqual(seen.differences, [true, true, true, true]);
       assert.deepEqual(seen.figures, Array(4).fill([NO_FIGURE, NO_FIGURE]));
@@ -115,7 +115,7 @@ describe('the planner\'s sections', () => {
       // The names assistive technology reads.
       const named = async (selector) => (await page.accessibility.snapshot({ root: await page.$(selector) }))?.name;
       assert.equal(await named('#worth-chart-row'), '올릴 항목');
-      assert.equal(await named('#builds-order'), '순서');
+      assert.equal(await named('#builds-order'), '정렬');
       assert.equal(await named('#builds'), '저장한 빌드');
       // The chart shows once the script has drawn into it, named as one picture.
       await page.$eval('#worth-chart', (chart) => {
