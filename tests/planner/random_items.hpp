@@ -125,7 +125,8 @@ private:
                 item.gives[i] = Text(gives[i], false);
             } else {
                 gives[i] = Between(0, Largest(field) / 100) * 100;
-                item.gives[i] = (Between(0, 4) == 0 ? u"0" : u"") + Digits(static_cast<std::uint64_t>(gives[i] / 100));
+                item.gives[i] = Between(0, 4) == 0 ? u"0" : u"";  // a leading zero at times
+                item.gives[i] += Digits(static_cast<std::uint64_t>(gives[i] / 100));
                 if (item.gives[i].size() > static_cast<std::size_t>(
                                                layout::ControlNamed(commands::ControlOf(field)).maxLength))
                     item.gives[i].erase(0, 1);

@@ -23,7 +23,8 @@ std::u16string Plain(std::int64_t hundredths, char16_t separator)
 {
     const std::uint64_t magnitude = static_cast<std::uint64_t>(std::llabs(hundredths));
     const std::string whole = std::to_string(magnitude / 100);
-    std::u16string text = (hundredths < 0 ? u"-" : u"") + std::u16string(whole.begin(), whole.end());
+    std::u16string text = hundredths < 0 ? u"-" : u"";
+    text.append(whole.begin(), whole.end());
     if (const std::uint64_t cents = magnitude % 100; cents != 0) {
         text += separator;
         text += static_cast<char16_t>(u'0' + cents / 10);
