@@ -44,6 +44,11 @@ std::variant<BuildTexts, Refusal> ReadTextList(std::u16string_view list);
 // (a field strips it), and characters only, since a lone surrogate is nothing UTF-8 can carry.
 bool FieldCanHold(calc::Field field, std::u16string_view text);
 
+// One text percent-encoded as UTF-8, letters, digits and -._~ kept, as TextList encodes each text;
+// and such a text read back by the same rules as a list's, "&", "=" and "," refused unencoded.
+std::u16string PercentEncoded(std::u16string_view text);
+std::variant<std::u16string, Refusal> PercentDecoded(std::u16string_view text);
+
 // A name a build can be kept under: a visible name of one to LongestBuildName characters.
 bool IsBuildName(std::u16string_view name);
 
