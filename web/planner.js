@@ -268,14 +268,16 @@
         showChart();
     };
 
-    // The window's keys (its script refuses typed non-digits in every field marked for them),
-    // and a field entered selects its whole text.
-    for (const field of bFields) {
+    // B's fields and the steps take the window's keys (its script refuses typed non-digits in
+    // every field marked for them), and a field entered selects its whole text, as the window's do.
+    for (const field of [...bFields, ...worthRows.map((cells) => cells.step)]) {
         field.addEventListener('focus', () => field.select());
         field.addEventListener('click', (event) => {
             if (event.detail === 0 || event.detail % 2 === 1)
                 setTimeout(() => field.select());
         });
+    }
+    for (const field of bFields) {
         field.addEventListener('input', () => {
             if (core)
                 bChanged();
