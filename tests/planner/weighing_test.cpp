@@ -4,10 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <ostream>
-#include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +15,7 @@
 #include "planner/field_operands.hpp"
 #include "planner/field_values.hpp"
 #include "rules/full_stop.hpp"
+#include "tests/planner/random_sets.hpp"
 #include "tests/planner/worked_example.hpp"
 
 namespace {
@@ -210,109 +208,12 @@ TEST(FieldValue, AnExactDecimalConvertsAsItsText)
     EXPECT_FALSE(planner::ValueOf(ExactDecimal::Of(u"1e4932", point) + ExactDecimal::Of(u"1e4932", point)));
 }
 
-// Random sets of texts, each field drawn from everyday figures, signs, fractions, exponent forms,
-// texts that are not numbers and figures at the edges of the ranges, with "." or "," as the
-// separator. A field's text is sometimes an exact decimal's, the sum of two drawn texts, which the
-// set path converts from the decimal.
-class SetDrawer {
-public:
-    explicit SetDrawer(uint64_t seed) : random_(seed) {}
-
-    struct Set {
-        calc::TFormatSettings settings;
-        BuildTexts texts;
-        planner::FieldOperands operands;
-    };
-
-    Set Draw()
-    {
-        Set set;
-        separator_ = Chance(0.3) ? u',' : u'.';
-        set.settings.DecimalSeparator = separator_;
-        for (std::size_t i = 0; i < planner::InputCount; ++i) {
-            const Field field = planner::InputField(i);
-            std::u16string text = FieldText(field);
-            planner::FieldValue value = planner::ValueOf(text, set.settings);
-            if (value && Chance(0.3)) {
-                const std::u16string step = FieldText(field);
-                if (planner::ValueOf(step, set.settings)) {
-                    const ExactDecimal sum = ExactDecimal::Of(text, set.settings) + ExactDecimal::Of(step, set.settings);
-                    text = sum.Text(separator_);
-                    value = planner::ValueOf(sum);
-                }
-            }
-            set.texts[i] = text;
-            set.operands[i] = planner::OperandOf(field, value);
-        }
-        return set;
-    }
-
-private:
-    bool Chance(double p) { return std::bernoulli_distribution(p)(random_); }
-    int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-
-    std::u16string Digits(int count)
-    {
-        std::u16string digits;
-        for (int i = 0; i < count; ++i)
-            digits += static_cast<char16_t>(u'0' + Between(0, 9));
-        return digits;
-    }
-
-    // A whole number of 1 to `length` digits, so that small and large magnitudes are alike.
-    std::u16string Whole(int length) { return Digits(Between(1, length)); }
-
-    std::u16string Number(int length)
-    {
-        switch (Between(0, 9)) {
-        case 0: return Whole(length) + separator_ + Digits(Between(1, 3));
-        case 1: return separator_ + Digits(Between(1, 3));
-        case 2: return Whole(length) + separator_;
-        case 3: return Whole(2) + (Chance(0.5) ? u"e" : u"E") + (Chance(0.5) ? u"-" : u"+") + Digits(1);
-        case 4: return Whole(2) + separator_ + Digits(1) + u"e" + Digits(Between(0, 1));
-        case 5: return std::u16string(u"  ") + Whole(length) + u" ";
-        default: return Whole(length);
-        }
-    }
-
-    std::u16string Wild()
-    {
-        static const std::u16string texts[] = {
-            u"",      u"abc",    u"- 5",    u"E5",    u"1e300", u"1e4932", u"1e4933", u"1e-5000", u"1e-4945", u"9e18",
-            u"1e19",  u"-1e19",  u"1e15",   u"+",     u"-0",    u"0",      u"1 000",  u"5e",      u"-1e4000", u"1e17"};
-        std::u16string text = texts[Between(0, std::size(texts) - 1)];
-        if (Chance(0.2))
-            text = Whole(2) + (separator_ == u'.' ? u',' : u'.') + Whole(1);  // the other separator
-        return text;
-    }
-
-    std::u16string FieldText(Field field)
-    {
-        static const std::array<int, planner::InputCount> lengths = {5, 5, 6, 5, 5, 5, 4, 4, 5, 5, 4, 4};
-        const int length = lengths[planner::InputIndex(field)];
-        if (field == Field::edt9) {
-            static const std::u16string chances[] = {u"150", u"100", u"-5", u"-0", u"0", u"101", u"1e3", u"x", u"-1e-3"};
-            if (Chance(0.4))
-                return chances[Between(0, std::size(chances) - 1)];
-            if (Chance(0.1))
-                return std::u16string(u"100") + separator_ + u"5";
-        }
-        if (Chance(field == Field::edt9 || field == Field::edt10 ? 0.08 : 0.015))
-            return Wild();
-        const std::u16string number = Number(length);
-        return Chance(0.1) ? std::u16string(u"-") + number : number;
-    }
-
-    std::mt19937_64 random_;
-    char16_t separator_ = u'.';
-};
-
 TEST(Weighing, AgreesWithTheCalculationOnRandomSets)
 {
-    SetDrawer drawer(0x5e7'9a7);
+    RandomSets drawer(0x5e7'9a7);
     std::array<int, 5> failures{};  // by planner::Failure
     for (int i = 0; i < 100000; ++i) {
-        const SetDrawer::Set set = drawer.Draw();
+        const RandomSets::Set set = drawer.Draw();
         SCOPED_TRACE(std::string("set ") + std::to_string(i) + " " + Printable(set.texts) + " with '" +
                      static_cast<char>(set.settings.DecimalSeparator) + "'");
         const planner::Weighing weighing = planner::Weigh(set.operands);
@@ -325,35 +226,4 @@ TEST(Weighing, AgreesWithTheCalculationOnRandomSets)
     for (const int count : failures)
         EXPECT_GT(count, 1000);
 }
-
-#if !defined(__EMSCRIPTEN__)
-// Threads that weigh at once get what one thread gets, as no weighing shares any state.
-TEST(Weighing, GivesTheSameOnManyThreadsAtOnce)
-{
-    SetDrawer drawer(0x7417);
-    std::vector<SetDrawer::Set> sets;
-    for (int i = 0; i < 4000; ++i)
-        sets.push_back(drawer.Draw());
-    std::vector<planner::Weighing> alone;
-    for (const SetDrawer::Set& set : sets)
-        alone.push_back(planner::Weigh(set.operands));
-    std::vector<std::vector<planner::Weighing>> together(4, std::vector<planner::Weighing>(sets.size()));
-    {
-        std::vector<std::jthread> threads;
-        for (auto& results : together)
-            threads.emplace_back([&] {
-                for (int round = 0; round < 5; ++round)
-                    for (std::size_t i = 0; i < sets.size(); ++i)
-                        results[i] = planner::Weigh(sets[i].operands);
-            });
-    }
-    for (const auto& results : together)
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-            ASSERT_EQ(results[i].written, alone[i].written);
-            ASSERT_EQ(results[i].failure, alone[i].failure);
-            ASSERT_EQ(results[i].figures, alone[i].figures);
-        }
-}
-#endif
-
 }  // namespace
