@@ -7,15 +7,23 @@ namespace calc {
 
 int64_t TruncToInt64(Extended value)
 {
-    if (value.IsNaN() || value.IsInfinity() || IsUnnormal(value))
+    const std::optional<int64_t> whole = TryTruncToInt64(value);
+    if (!whole)
         throw EInvalidOp();
+    return *whole;
+}
+
+std::optional<int64_t> TryTruncToInt64(Extended value)
+{
+    if (value.IsNaN() || value.IsInfinity() || IsUnnormal(value))
+        return std::nullopt;
     const auto [significand, exponent] = MagnitudeOf(value);
     if (exponent > 0)
-        throw EInvalidOp();  // 2^64 or more
+        return std::nullopt;  // 2^64 or more
     const uint64_t whole = exponent >= 0 ? significand : exponent <= -64 ? 0 : significand >> -exponent;
     const uint64_t limit = value.IsNegative() ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
     if (whole > limit)
-        throw EInvalidOp();
+        return std::nullopt;
     // Wraps modulo 2^64, which gives -2^63 for the one magnitude 2^63 that a negative value may have.
     return value.IsNegative() ? static_cast<int64_t>(0 - whole) : static_cast<int64_t>(whole);
 }

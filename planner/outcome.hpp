@@ -24,10 +24,10 @@ struct Outcome {
     std::u16string error;
 };
 
-// Runs the core's calculation over a copy of the texts, as the window would from its start
-// state: the texts themselves are never rewritten (a clamped critical chance stays in the copy).
-// The core's three figures and its format settings are put back as they were, so the window's
-// last calculation keeps its figures whatever the planner calculates.
+// The core's calculation over the texts, as the window would run it from its start state, by
+// the set path (Weigh): the texts themselves are never rewritten, and the core's three figures
+// and its format settings are never touched, so the window's last calculation keeps its figures
+// whatever the planner calculates, on any thread.
 Outcome Calculate(const BuildTexts& texts, calc::TFormatSettings settings);
 
 }  // namespace planner

@@ -54,12 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExactDecimal, HoldsAValueOfAnySize)
 {
-    EXPECT_EQ(Of(u"1e999").Text(u'.'), u"1" + std::u16string(999, u'0'));
-    EXPECT_EQ(Of(u"-1e-999").Text(u'.'), u"-0." + std::u16string(998, u'0') + u"1");
+    const std::u16string zeros(998, u'0');
+    EXPECT_EQ(Of(u"1e999").Text(u'.'), std::u16string(u"10") + zeros);
+    EXPECT_EQ(Of(u"-1e-999").Text(u'.'), std::u16string(u"-0.") + zeros + u"1");
     const std::u16string twentyFiveDigits = u"1234567890123456789012345";
     EXPECT_EQ(Of(twentyFiveDigits).Text(u'.'), twentyFiveDigits);
     EXPECT_EQ((Of(u"1e999") + Of(u"1e-999")).Text(u'.'),
-              u"1" + std::u16string(999, u'0') + u"." + std::u16string(998, u'0') + u"1");
+              std::u16string(u"10") + zeros + u"." + zeros + u"1");
 }
 
 TEST(ExactDecimal, IsHeldInItsShortestForm)
@@ -138,7 +139,7 @@ TEST(ExactDecimal, AgreesWithIntegerArithmeticOnRandomValues)
         digits.erase(digits.find_last_not_of(u'0') + 1);
         if (digits.back() == u'.')
             digits.pop_back();
-        return (negative ? u"-" : u"") + digits;
+        return negative ? std::u16string(u"-") + digits : digits;
     };
     for (int i = 0; i < 20000; ++i) {
         const int64_t m1 = mantissa(random) / (i % 3 == 0 ? 100 : 1);
