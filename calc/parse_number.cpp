@@ -6,71 +6,12 @@
 
 #include "calc/errors.hpp"
 #include "calc/extended_magnitude.hpp"
+#include "calc/number_syntax.hpp"
 #include "calc/scale_by_power_of_ten.hpp"
 
 namespace calc {
 
 namespace {
-
-bool IsDigit(char16_t c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// The parts of a text that has the form of a number, before any arithmetic.
-struct NumberParts {
-    bool negative = false;
-    std::u16string_view integerDigits;
-    std::u16string_view fractionDigits;
-    int exponent = 0;
-};
-
-// The syntax, read once from left to right; empty when the text is not of the number form.
-std::optional<NumberParts> Split(std::u16string_view text, char16_t separator)
-{
-    std::size_t at = 0;
-    const auto next = [&](char16_t wanted) { return at < text.size() && text[at] == wanted; };
-    const auto skipSpaces = [&] {
-        while (next(u' '))
-            ++at;
-    };
-    const auto readDigits = [&] {
-        const std::size_t start = at;
-        while (at < text.size() && IsDigit(text[at]))
-            ++at;
-        return text.substr(start, at - start);
-    };
-
-    NumberParts parts;
-    skipSpaces();
-    if (next(u'+') || next(u'-'))
-        parts.negative = text[at++] == u'-';
-    parts.integerDigits = readDigits();
-    bool hasSeparator = false;
-    if (next(separator)) {
-        hasSeparator = true;
-        ++at;
-        parts.fractionDigits = readDigits();
-    }
-    if (parts.integerDigits.empty() && !hasSeparator)
-        return std::nullopt;
-    if (next(u'E') || next(u'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (next(u'+') || next(u'-'))
-            negativeExponent = text[at++] == u'-';
-        // The digit that takes the exponent to 500 or more is the last one read, so the
-        // exponent stays below 5000 however many digits follow; the rest is left unread.
-        int exponent = 0;
-        while (exponent < 500 && at < text.size() && IsDigit(text[at]))
-            exponent = exponent * 10 + (text[at++] - u'0');
-        parts.exponent = negativeExponent ? -exponent : exponent;
-    }
-    skipSpaces();
-    if (at != text.size())
-        return std::nullopt;
-    return parts;
-}
 
 // Reads the digits as one integer: times 10, plus the digit, each rounded. While the
 // integer stays below 2^64 every step is exact, so it is kept in a plain integer until then.
@@ -130,7 +71,7 @@ Extended Scale(const DigitReader& reader, int64_t p, ArithmeticFlags& flags)
 
 Extended ParseNumber(std::u16string_view text, const TFormatSettings& settings)
 {
-    const std::optional<NumberParts> parts = Split(text, settings.DecimalSeparator);
+    const std::optional<NumberParts> parts = SplitNumber(text, settings.DecimalSeparator);
     if (!parts)
         throw EConvertError::NotAFloat(text);
 

@@ -208,6 +208,16 @@ bool FieldCanHold(calc::Field field, std::u16string_view text)
     return text.size() <= limit && AllPrintable(text);
 }
 
+std::u16string PercentEncoded(std::u16string_view text)
+{
+    return Encoded(text);
+}
+
+std::variant<std::u16string, Refusal> PercentDecoded(std::u16string_view text)
+{
+    return Decoded(text);
+}
+
 bool IsBuildName(std::u16string_view name)
 {
     return !name.empty() && name.size() <= LongestBuildName && AllPrintable(name);

@@ -43,6 +43,11 @@ std::variant<BuildTexts, Refusal> ReadTextList(std::u16string_view list);
 // at most the field's length limit, printable characters only.
 bool FieldCanHold(calc::Field field, std::u16string_view text);
 
+// One text percent-encoded as UTF-8, letters, digits and -._~ kept, as TextList encodes each text;
+// and such a text read back by the same rules as a list's, "&", "=" and "," refused unencoded.
+std::u16string PercentEncoded(std::u16string_view text);
+std::variant<std::u16string, Refusal> PercentDecoded(std::u16string_view text);
+
 // A kept build's name: one to LongestBuildName printable characters.
 bool IsBuildName(std::u16string_view name);
 

@@ -20,7 +20,7 @@ std::optional<Shown> Raised(const BuildTexts& texts, const Quantity& quantity, c
     try {
         for (const std::optional<calc::Field> field : {std::optional(quantity.first), quantity.second})
             if (field)
-                raised[InputIndex(*field)] = RaisedText(texts[InputIndex(*field)], settings);
+                raised[InputIndex(*field)] = RaisedText(texts[InputIndex(*field)], u"1", settings);
     } catch (...) {
         return std::nullopt;
     }

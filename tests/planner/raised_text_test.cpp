@@ -17,7 +17,7 @@ class RaisedTextTest : public testing::TestWithParam<RaisedCase> {};
 TEST_P(RaisedTextTest, IsTheExactValuePlusOneInPlainDigits)
 {
     const RaisedCase& c = GetParam();
-    EXPECT_EQ(planner::RaisedText(c.text, calc::TFormatSettings{c.separator}), c.raised);
+    EXPECT_EQ(planner::RaisedText(c.text, u"1", calc::TFormatSettings{c.separator}), c.raised);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,16 +38,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RaisedText, IsWrittenWhateverItsLength)
 {
-    const std::u16string raised = planner::RaisedText(u"1e30", calc::TFormatSettings{});
+    const std::u16string raised = planner::RaisedText(u"1e30", u"1", calc::TFormatSettings{});
     EXPECT_EQ(raised, u"1" + std::u16string(29, u'0') + u"1");
-    EXPECT_EQ(planner::RaisedText(u"1e-30", calc::TFormatSettings{}), u"1." + std::u16string(29, u'0') + u"1");
+    EXPECT_EQ(planner::RaisedText(u"1e-30", u"1", calc::TFormatSettings{}), u"1." + std::u16string(29, u'0') + u"1");
 }
 
+TEST(RaisedText, TakesAnyStepReadAsTheTextIs)
+{
+    const calc::TFormatSettings comma{u','};
+    EXPECT_EQ(planner::RaisedText(u"12,5", u"-0,5", comma), u"12");
+    EXPECT_EQ(planner::RaisedText(u"1e3", u" 1e3 ", comma), u"2000");
+    EXPECT_EQ(planner::RaisedText(u"0,25", u"-,75", comma), u"-0,5");
+    EXPECT_EQ(planner::RaisedText(u"7", u"-7", comma), u"0");
+    EXPECT_EQ(planner::RaisedText(u"-0", u"0", comma), u"0");
+    EXPECT_EQ(planner::RaisedText(u"45", u"1e-2", comma), u"45,01");
+}
+
+// The error names the text that is not a number, the field's text first.
 TEST(RaisedText, RefusesWhatTheCalculationRefuses)
 {
-    for (const std::u16string text : {u"", u"abc", u"1.5", u"1e5000", u"- 5"})
-        EXPECT_THROW(planner::RaisedText(text, calc::TFormatSettings{u','}), calc::EConvertError)
-            << std::string(text.begin(), text.end());
+    const calc::TFormatSettings comma{u','};
+    struct Refused {
+        std::u16string text;
+        std::u16string step;
+        std::u16string named;
+    };
+    for (const Refused& c : {Refused{u"", u"1", u""}, Refused{u"abc", u"1", u"abc"}, Refused{u"1.5", u"1", u"1.5"},
+                             Refused{u"1e5000", u"1", u"1e5000"}, Refused{u"- 5", u"1", u"- 5"},
+                             Refused{u"5", u"1.5", u"1.5"}, Refused{u"5", u"1e4933", u"1e4933"},
+                             Refused{u"x", u"y", u"x"}}) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()) + " + " + std::string(c.step.begin(), c.step.end()));
+        try {
+            planner::RaisedText(c.text, c.step, comma);
+            ADD_FAILURE() << "accepted";
+        } catch (const calc::EConvertError& e) {
+            EXPECT_EQ(e.Message(), calc::EConvertError::NotAFloat(c.named).Message());
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "planner/set_search.hpp"
+
+#include <utility>
+
+namespace planner {
+
+SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets)
+    : SetSearch(sets, 0, sets->Space().Count().value_or(0))
+{
+    tooMany_ = !sets_->Space().Count();
+}
+
+SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets, std::uint64_t first, std::uint64_t last)
+    : sets_(std::move(sets)), first_(first), last_(last), next_(first), at_(sets_->Space().At(first))
+{
+}
+
+bool SetSearch::Step(std::uint64_t budget)
+{
+    const SetSpace& space = sets_->Space();
+    for (; budget > 0 && next_ < last_ && !stopped_; --budget) {
+        const WeighedSet weighed = Weigh(*sets_, at_);
+        if (ExpectedOf(weighed))
+            best_.Offer(space, weighed);
+        else
+            ++failed_;
+        ++next_;
+        space.Advance(at_);
+    }
+    return next_ < last_ && !stopped_;
+}
+
+}  // namespace planner
