@@ -51,19 +51,32 @@ private:
     uint64_t significand_ = 0;
 };
 
-// Each rounds the exact result to nearest, ties to even, at 64 significant bits;
-// results too small become subnormal or zero without a flag. A result beyond the range
-// becomes an infinity and raises overflow; a finite nonzero value divided by zero gives an
-// infinity and raises divideByZero. An invalid operation (inf - inf, 0 * inf, 0 / 0,
-// inf / inf, any NaN operand or an unnormal one) raises invalid and gives DefaultNaN().
+// Which way an operation rounds its exact result when it is not representable. The
+// calculation rounds to nearest, ties to even; the two directed ways give a value on each
+// side of the exact one, so that a bound can enclose every result the calculation may reach.
+// The direction is a template argument, so that the calculation's path tests none.
+enum class Rounding { NearestEven, Upward, Downward };
+
+// Each rounds the exact result in the given direction at 64 significant bits; results too
+// small become subnormal or zero without a flag (rounded at the precision left there). A
+// result beyond the range raises overflow and becomes an infinity, or the largest finite
+// value of its sign where the direction leads back toward zero. An exact zero sum of
+// opposite operands is +0, and -0 when rounding downward. A finite nonzero value divided by
+// zero gives an infinity and raises divideByZero. An invalid operation (inf - inf, 0 * inf,
+// 0 / 0, inf / inf, any NaN operand or an unnormal one) raises invalid and gives DefaultNaN().
+template <Rounding rounding = Rounding::NearestEven>
 Extended Add(Extended a, Extended b, ArithmeticFlags& flags);
+template <Rounding rounding = Rounding::NearestEven>
 Extended Subtract(Extended a, Extended b, ArithmeticFlags& flags);
+template <Rounding rounding = Rounding::NearestEven>
 Extended Multiply(Extended a, Extended b, ArithmeticFlags& flags);
+template <Rounding rounding = Rounding::NearestEven>
 Extended Divide(Extended a, Extended b, ArithmeticFlags& flags);
 Extended Negate(Extended a);
 
-// Rounds to the nearest double, ties to even; a result beyond the double range
-// raises overflow, as storing into a double variable does.
+// Rounds to a double in the given direction, by the same rules at the double's range: beyond
+// it overflow is raised, as storing into a double variable does.
+template <Rounding rounding = Rounding::NearestEven>
 double ToDouble(Extended a, ArithmeticFlags& flags);
 
 // -0 equals +0; a NaN is unordered with everything.

@@ -10,6 +10,7 @@ using namespace detail;
 namespace {
 
 // Both finite and nonzero; a has the larger exponent.
+template <Rounding rounding>
 Extended AddMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
 {
     const auto distance = static_cast<unsigned>(a.exponent - b.exponent);
@@ -22,16 +23,18 @@ Extended AddMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
         sum.high |= kTopBit;
         ++exponent;
     }
-    return RoundAndPack(a.sign, exponent, sum.high, sum.low, flags);
+    return RoundAndPack<rounding>(a.sign, exponent, sum.high, sum.low, flags);
 }
 
 // Both finite and nonzero, of opposite signs.
+template <Rounding rounding>
 Extended SubtractMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
 {
     const bool aSmaller = a.exponent < b.exponent ||
                           (a.exponent == b.exponent && a.significand < b.significand);
     if (aSmaller) std::swap(a, b);
-    if (a.exponent == b.exponent && a.significand == b.significand) return Zero(false);
+    if (a.exponent == b.exponent && a.significand == b.significand)
+        return Zero(rounding == Rounding::Downward);
 
     const auto distance = static_cast<unsigned>(a.exponent - b.exponent);
     const Wide aligned = ShiftRightJam128({b.significand, 0}, distance);
@@ -40,12 +43,13 @@ Extended SubtractMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
     // the alignment lost nothing, so the shifted difference is still exact.
     const unsigned shift = CountLeadingZeros128(difference);
     difference = ShiftLeft128(difference, shift);
-    return RoundAndPack(a.sign, a.exponent - static_cast<int32_t>(shift), difference.high,
-                        difference.low, flags);
+    return RoundAndPack<rounding>(a.sign, a.exponent - static_cast<int32_t>(shift),
+                                  difference.high, difference.low, flags);
 }
 
 }  // namespace
 
+template <Rounding rounding>
 Extended Add(Extended a, Extended b, ArithmeticFlags& flags)
 {
     Unpacked x = Unpack(a);
@@ -56,19 +60,28 @@ Extended Add(Extended a, Extended b, ArithmeticFlags& flags)
         return Infinity(x.sign);
     }
     if (y.kind == Kind::Infinity) return Infinity(y.sign);
-    if (x.kind == Kind::Zero && y.kind == Kind::Zero) return Zero(x.sign && y.sign);
-    if (y.kind == Kind::Zero) return RoundAndPack(x.sign, x.exponent, x.significand, 0, flags);
-    if (x.kind == Kind::Zero) return RoundAndPack(y.sign, y.exponent, y.significand, 0, flags);
+    if (x.kind == Kind::Zero && y.kind == Kind::Zero)
+        return Zero(rounding == Rounding::Downward ? x.sign || y.sign : x.sign && y.sign);
+    if (y.kind == Kind::Zero) return RoundAndPack<rounding>(x.sign, x.exponent, x.significand, 0, flags);
+    if (x.kind == Kind::Zero) return RoundAndPack<rounding>(y.sign, y.exponent, y.significand, 0, flags);
 
-    if (x.sign != y.sign) return SubtractMagnitudes(x, y, flags);
+    if (x.sign != y.sign) return SubtractMagnitudes<rounding>(x, y, flags);
     if (x.exponent < y.exponent) std::swap(x, y);
-    return AddMagnitudes(x, y, flags);
+    return AddMagnitudes<rounding>(x, y, flags);
 }
 
+template <Rounding rounding>
 Extended Subtract(Extended a, Extended b, ArithmeticFlags& flags)
 {
-    return Add(a, Negate(b), flags);
+    return Add<rounding>(a, Negate(b), flags);
 }
+
+template Extended Add<Rounding::NearestEven>(Extended, Extended, ArithmeticFlags&);
+template Extended Add<Rounding::Upward>(Extended, Extended, ArithmeticFlags&);
+template Extended Add<Rounding::Downward>(Extended, Extended, ArithmeticFlags&);
+template Extended Subtract<Rounding::NearestEven>(Extended, Extended, ArithmeticFlags&);
+template Extended Subtract<Rounding::Upward>(Extended, Extended, ArithmeticFlags&);
+template Extended Subtract<Rounding::Downward>(Extended, Extended, ArithmeticFlags&);
 
 Extended Negate(Extended a)
 {

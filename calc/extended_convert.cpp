@@ -11,13 +11,15 @@ namespace {
 constexpr int32_t kDoubleBias = 1023;
 constexpr uint64_t kDoubleFractionMask = (uint64_t{1} << 52) - 1;
 constexpr uint64_t kDoubleQuietBit = uint64_t{1} << 51;
+constexpr uint64_t kDoubleInfinityBits = uint64_t{0x7FF} << 52;
 
 // magnitude * 2^power, exactly; magnitude is not zero.
 Extended FromScaledInteger(bool sign, uint64_t magnitude, int32_t power)
 {
     const int shift = std::countl_zero(magnitude);
     ArithmeticFlags unused;  // exact and inside the range: nothing can be raised
-    return RoundAndPack(sign, kExponentBias + 63 - shift + power, magnitude << shift, 0, unused);
+    return RoundAndPack<Rounding::NearestEven>(sign, kExponentBias + 63 - shift + power,
+                                               magnitude << shift, 0, unused);
 }
 
 double DoubleFromBits(bool sign, uint64_t magnitudeBits)
@@ -25,10 +27,12 @@ double DoubleFromBits(bool sign, uint64_t magnitudeBits)
     return std::bit_cast<double>((sign ? uint64_t{1} << 63 : 0) | magnitudeBits);
 }
 
+template <Rounding rounding>
 double Overflow(bool sign, ArithmeticFlags& flags)
 {
     flags.overflow = true;
-    return DoubleFromBits(sign, uint64_t{0x7FF} << 52);
+    return DoubleFromBits(sign, OverflowsToInfinity<rounding>(sign) ? kDoubleInfinityBits
+                                                                     : kDoubleInfinityBits - 1);
 }
 
 }  // namespace
@@ -58,6 +62,7 @@ Extended Extended::FromDouble(double value)
     return FromScaledInteger(sign, fraction | (uint64_t{1} << 52), field - kDoubleBias - 52);
 }
 
+template <Rounding rounding>
 double ToDouble(Extended a, ArithmeticFlags& flags)
 {
     const Unpacked x = Unpack(a);
@@ -65,17 +70,17 @@ double ToDouble(Extended a, ArithmeticFlags& flags)
     case Kind::Zero:
         return DoubleFromBits(x.sign, 0);
     case Kind::Infinity:
-        return DoubleFromBits(x.sign, uint64_t{0x7FF} << 52);
+        return DoubleFromBits(x.sign, kDoubleInfinityBits);
     case Kind::NaN: {
         // A NaN keeps its sign and the top bits of its payload, quieted; a signalling one
         // and the encodings the hardware rejects raise invalid, the latter giving the
         // default NaN.
         if (!a.IsNaN() || (a.significand() & kTopBit) == 0) {
             flags.invalid = true;
-            return DoubleFromBits(true, (uint64_t{0x7FF} << 52) | kDoubleQuietBit);
+            return DoubleFromBits(true, kDoubleInfinityBits | kDoubleQuietBit);
         }
         if ((a.significand() >> 62) != 3) flags.invalid = true;
-        return DoubleFromBits(x.sign, (uint64_t{0x7FF} << 52) | kDoubleQuietBit |
+        return DoubleFromBits(x.sign, kDoubleInfinityBits | kDoubleQuietBit |
                                           ((a.significand() >> 11) & kDoubleFractionMask));
     }
     case Kind::Finite:
@@ -85,20 +90,27 @@ double ToDouble(Extended a, ArithmeticFlags& flags)
     // The double's biased exponent; at 0 or below the result is subnormal and keeps fewer
     // bits, so the shift grows and the value is still rounded only once.
     const int32_t field = x.exponent - kExponentBias + kDoubleBias;
-    if (field >= 0x7FF) return Overflow(x.sign, flags);
+    if (field >= 0x7FF) return Overflow<rounding>(x.sign, flags);
     const int64_t shift = 11 + (field < 1 ? 1 - int64_t{field} : 0);
-    if (shift > 64) return DoubleFromBits(x.sign, 0);  // below half the smallest subnormal
+    if (shift > 64) {
+        // Below half the smallest subnormal: only a direction away from zero keeps anything.
+        return DoubleFromBits(x.sign, RoundsUp<rounding>(x.sign, 0, 1, kTopBit) ? 1 : 0);
+    }
 
     uint64_t kept = shift == 64 ? 0 : x.significand >> shift;
     const uint64_t lost = x.significand & (shift == 64 ? ~uint64_t{0} : (uint64_t{1} << shift) - 1);
     const uint64_t half = uint64_t{1} << (shift - 1);
-    if (lost > half || (lost == half && (kept & 1) != 0)) ++kept;
+    if (RoundsUp<rounding>(x.sign, kept, lost, half)) ++kept;
 
     // kept carries the leading one at bit 52 (or reaches it by rounding), which adds one
     // to the exponent field; a carry out of the significand moves it on correctly too.
     const uint64_t magnitude = (field < 1 ? 0 : static_cast<uint64_t>(field - 1) << 52) + kept;
-    if (magnitude >= uint64_t{0x7FF} << 52) return Overflow(x.sign, flags);
+    if (magnitude >= kDoubleInfinityBits) return Overflow<rounding>(x.sign, flags);
     return DoubleFromBits(x.sign, magnitude);
 }
+
+template double ToDouble<Rounding::NearestEven>(Extended, ArithmeticFlags&);
+template double ToDouble<Rounding::Upward>(Extended, ArithmeticFlags&);
+template double ToDouble<Rounding::Downward>(Extended, ArithmeticFlags&);
 
 }  // namespace calc

@@ -5,6 +5,7 @@ namespace calc {
 
 using namespace detail;
 
+template <Rounding rounding>
 Extended Divide(Extended a, Extended b, ArithmeticFlags& flags)
 {
     const Unpacked x = Unpack(a);
@@ -37,7 +38,11 @@ Extended Divide(Extended a, Extended b, ArithmeticFlags& flags)
     uint64_t rest = 0;
     uint64_t extra = Divide128By64({remainder, 0}, y.significand, rest);
     if (rest != 0) extra |= 1;
-    return RoundAndPack(sign, exponent, quotient, extra, flags);
+    return RoundAndPack<rounding>(sign, exponent, quotient, extra, flags);
 }
+
+template Extended Divide<Rounding::NearestEven>(Extended, Extended, ArithmeticFlags&);
+template Extended Divide<Rounding::Upward>(Extended, Extended, ArithmeticFlags&);
+template Extended Divide<Rounding::Downward>(Extended, Extended, ArithmeticFlags&);
 
 }  // namespace calc

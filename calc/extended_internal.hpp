@@ -65,10 +65,32 @@ constexpr Extended Pack(bool sign, uint16_t exponentField, uint64_t significand)
 constexpr Extended Zero(bool sign) { return Pack(sign, 0, 0); }
 constexpr Extended Infinity(bool sign) { return Pack(sign, kMaxExponentField, kTopBit); }
 
-// Rounds (significand + extra / 2^64) / 2^63 * 2^(exponent - kExponentBias) to nearest,
-// ties to even. Requires significand's top bit set. Below the normal range the exact value
-// is rounded once at the precision left to a subnormal; beyond the range the result is an
-// infinity and overflow is raised.
+// Whether a magnitude cut to its kept bits goes up by one unit in the last place: lost is
+// what was cut off and half is half a unit on the same scale, so lost == half is a tie, which
+// kept's lowest bit decides. Directed, any loss moves the magnitude away from zero only on
+// the side the direction points to.
+template <Rounding rounding>
+constexpr bool RoundsUp(bool sign, uint64_t kept, uint64_t lost, uint64_t half)
+{
+    if constexpr (rounding == Rounding::NearestEven)
+        return lost > half || (lost == half && (kept & 1) != 0);
+    else if constexpr (rounding == Rounding::Upward)
+        return lost != 0 && !sign;
+    else
+        return lost != 0 && sign;
+}
+
+// Whether a result beyond the range becomes an infinity rather than the largest finite value.
+template <Rounding rounding>
+constexpr bool OverflowsToInfinity(bool sign)
+{
+    return rounding == Rounding::NearestEven || (rounding == Rounding::Upward) != sign;
+}
+
+// Rounds (significand + extra / 2^64) / 2^63 * 2^(exponent - kExponentBias) in the given
+// direction. Requires significand's top bit set. Below the normal range the exact value is
+// rounded once at the precision left to a subnormal; beyond the range overflow is raised.
+template <Rounding rounding>
 Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_t extra,
                       ArithmeticFlags& flags);
 

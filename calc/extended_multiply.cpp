@@ -5,6 +5,7 @@ namespace calc {
 
 using namespace detail;
 
+template <Rounding rounding>
 Extended Multiply(Extended a, Extended b, ArithmeticFlags& flags)
 {
     const Unpacked x = Unpack(a);
@@ -24,7 +25,11 @@ Extended Multiply(Extended a, Extended b, ArithmeticFlags& flags)
         product = ShiftLeft128(product, 1);
         --exponent;
     }
-    return RoundAndPack(sign, exponent, product.high, product.low, flags);
+    return RoundAndPack<rounding>(sign, exponent, product.high, product.low, flags);
 }
+
+template Extended Multiply<Rounding::NearestEven>(Extended, Extended, ArithmeticFlags&);
+template Extended Multiply<Rounding::Upward>(Extended, Extended, ArithmeticFlags&);
+template Extended Multiply<Rounding::Downward>(Extended, Extended, ArithmeticFlags&);
 
 }  // namespace calc

@@ -3,15 +3,7 @@
 
 namespace calc::detail {
 
-namespace {
-
-bool RoundsUp(uint64_t significand, uint64_t extra)
-{
-    return extra > kTopBit || (extra == kTopBit && (significand & 1) != 0);
-}
-
-}  // namespace
-
+template <Rounding rounding>
 Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_t extra,
                       ArithmeticFlags& flags)
 {
@@ -22,11 +14,11 @@ Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_
         const Wide shifted = ShiftRightJam128({significand, extra},
                                               shift > 128 ? 128u : static_cast<unsigned>(shift));
         uint64_t rounded = shifted.high;
-        if (RoundsUp(rounded, shifted.low)) ++rounded;
+        if (RoundsUp<rounding>(sign, rounded, shifted.low, kTopBit)) ++rounded;
         // Rounding up to the smallest normal sets the top bit; its exponent field is 1.
         return Pack(sign, (rounded & kTopBit) != 0 ? 1 : 0, rounded);
     }
-    if (RoundsUp(significand, extra)) {
+    if (RoundsUp<rounding>(sign, significand, extra, kTopBit)) {
         ++significand;
         if (significand == 0) {
             significand = kTopBit;
@@ -35,9 +27,14 @@ Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_
     }
     if (exponent >= kMaxExponentField) {
         flags.overflow = true;
-        return Infinity(sign);
+        if (OverflowsToInfinity<rounding>(sign)) return Infinity(sign);
+        return Pack(sign, kMaxExponentField - 1, ~uint64_t{0});
     }
     return Pack(sign, static_cast<uint16_t>(exponent), significand);
 }
+
+template Extended RoundAndPack<Rounding::NearestEven>(bool, int32_t, uint64_t, uint64_t, ArithmeticFlags&);
+template Extended RoundAndPack<Rounding::Upward>(bool, int32_t, uint64_t, uint64_t, ArithmeticFlags&);
+template Extended RoundAndPack<Rounding::Downward>(bool, int32_t, uint64_t, uint64_t, ArithmeticFlags&);
 
 }  // namespace calc::detail

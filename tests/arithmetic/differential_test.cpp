@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ constexpr uint64_t kDefaultSeed = 0x4861726E76656C;
 
 using Reference = std::function<Outcome(Operation, calc::Extended, calc::Extended)>;
 
-void CompareWith(const char* referenceName, const Reference& reference, Operation operation)
+void CompareWith(const char* referenceName, const Reference& reference, Operation operation,
+                 calc::Rounding rounding = calc::Rounding::NearestEven)
 {
     const uint64_t pairs = FromEnvironment("HARNVEL_ARITHMETIC_PAIRS", 1000000);
     const uint64_t seed = FromEnvironment("HARNVEL_ARITHMETIC_SEED", kDefaultSeed);
@@ -42,10 +44,10 @@ void CompareWith(const char* referenceName, const Reference& reference, Operatio
     for (uint64_t index = 0; index < pairs && mismatches < 5; ++index) {
         const auto [a, b] = generator.Next(operation);
         const Outcome expected = reference(operation, a, b);
-        const Outcome actual = RunExtended(operation, a, b);
+        const Outcome actual = RunExtended(operation, a, b, rounding);
         if (actual == expected) continue;
         ++mismatches;
-        ADD_FAILURE() << NameOf(operation) << " differs from " << referenceName
+        ADD_FAILURE() << NameOf(operation) << " " << NameOf(rounding) << " differs from " << referenceName
                       << " (HARNVEL_ARITHMETIC_SEED=" << seed << ", pair " << index << ")\n"
                       << "  a = " << BitsOf(a) << "\n  b = " << BitsOf(b)
                       << "\n  expected " << expected << "\n  actual   " << actual;
@@ -65,7 +67,9 @@ TEST_P(Differential, MatchesMpfr)
 #if HARNVEL_HAVE_X87
 TEST_P(Differential, MatchesX87)
 {
-    CompareWith("x87", RunX87, GetParam());
+    CompareWith("x87", [](Operation op, calc::Extended a, calc::Extended b) {
+        return RunX87(op, a, b);
+    }, GetParam());
 }
 
 // Loading a double or an integer into the x87 unit is exact, as FromDouble and
@@ -114,6 +118,40 @@ TEST(X87Comparison, OrderingMatchesTheHardware)
     }
 }
 #endif
+
+// The directed roundings, over the same operands as the nearest one.
+class DirectedDifferential : public testing::TestWithParam<std::tuple<Operation, calc::Rounding>> {};
+
+TEST_P(DirectedDifferential, MatchesMpfr)
+{
+    const Operation operation = std::get<0>(GetParam());
+    const calc::Rounding rounding = std::get<1>(GetParam());
+    MpfrReference mpfr;
+    CompareWith("MPFR", [&](Operation op, calc::Extended a, calc::Extended b) {
+        return mpfr.Run(op, a, b, rounding);
+    }, operation, rounding);
+}
+
+#if HARNVEL_HAVE_X87
+TEST_P(DirectedDifferential, MatchesX87)
+{
+    const Operation operation = std::get<0>(GetParam());
+    const calc::Rounding rounding = std::get<1>(GetParam());
+    CompareWith("x87", [&](Operation op, calc::Extended a, calc::Extended b) {
+        return RunX87(op, a, b, rounding);
+    }, operation, rounding);
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Operations, DirectedDifferential,
+                         testing::Combine(testing::Values(Operation::Add, Operation::Subtract,
+                                                          Operation::Multiply, Operation::Divide,
+                                                          Operation::ToDouble),
+                                          testing::Values(calc::Rounding::Upward,
+                                                          calc::Rounding::Downward)),
+                         [](const testing::TestParamInfo<std::tuple<Operation, calc::Rounding>>& param) {
+                             return NameOf(std::get<0>(param.param)) + "_" + NameOf(std::get<1>(param.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Operations, Differential,
                          testing::Values(Operation::Add, Operation::Subtract, Operation::Multiply,

@@ -17,15 +17,25 @@ struct Range {
 constexpr Range kExtendedRange{-16444, 16384};
 constexpr Range kDoubleRange{-1073, 1024};
 
+mpfr_rnd_t ModeOf(calc::Rounding rounding)
+{
+    switch (rounding) {
+    case calc::Rounding::Upward: return MPFR_RNDU;
+    case calc::Rounding::Downward: return MPFR_RNDD;
+    case calc::Rounding::NearestEven: break;
+    }
+    return MPFR_RNDN;
+}
+
 // Rounds an unbounded result into the range, the subnormals rounded once at their precision.
-int Confine(mpfr_ptr value, int ternary, Range range)
+int Confine(mpfr_ptr value, int ternary, Range range, mpfr_rnd_t mode)
 {
     const mpfr_exp_t savedMin = mpfr_get_emin();
     const mpfr_exp_t savedMax = mpfr_get_emax();
     mpfr_set_emin(range.emin);
     mpfr_set_emax(range.emax);
-    ternary = mpfr_check_range(value, ternary, MPFR_RNDN);
-    ternary = mpfr_subnormalize(value, ternary, MPFR_RNDN);
+    ternary = mpfr_check_range(value, ternary, mode);
+    ternary = mpfr_subnormalize(value, ternary, mode);
     mpfr_set_emin(savedMin);
     mpfr_set_emax(savedMax);
     return ternary;
@@ -87,25 +97,27 @@ calc::Extended MpfrReference::ToExtended(mpfr_srcptr value)
     return calc::Extended::FromBits(static_cast<uint16_t>(sign | field), significand);
 }
 
-Outcome MpfrReference::Run(Operation operation, calc::Extended a, calc::Extended b)
+Outcome MpfrReference::Run(Operation operation, calc::Extended a, calc::Extended b,
+                           calc::Rounding rounding)
 {
+    const mpfr_rnd_t mode = ModeOf(rounding);
     FromExtended(a_, a);
     FromExtended(b_, b);
     mpfr_clear_flags();
     Outcome outcome;
     if (operation == Operation::ToDouble) {
-        Confine(narrow_, mpfr_set(narrow_, a_, MPFR_RNDN), kDoubleRange);
-        outcome.bits = {0, std::bit_cast<uint64_t>(mpfr_get_d(narrow_, MPFR_RNDN))};
+        Confine(narrow_, mpfr_set(narrow_, a_, mode), kDoubleRange, mode);
+        outcome.bits = {0, std::bit_cast<uint64_t>(mpfr_get_d(narrow_, mode))};
     } else {
         int ternary = 0;
         switch (operation) {
-        case Operation::Add: ternary = mpfr_add(result_, a_, b_, MPFR_RNDN); break;
-        case Operation::Subtract: ternary = mpfr_sub(result_, a_, b_, MPFR_RNDN); break;
-        case Operation::Multiply: ternary = mpfr_mul(result_, a_, b_, MPFR_RNDN); break;
-        case Operation::Divide: ternary = mpfr_div(result_, a_, b_, MPFR_RNDN); break;
+        case Operation::Add: ternary = mpfr_add(result_, a_, b_, mode); break;
+        case Operation::Subtract: ternary = mpfr_sub(result_, a_, b_, mode); break;
+        case Operation::Multiply: ternary = mpfr_mul(result_, a_, b_, mode); break;
+        case Operation::Divide: ternary = mpfr_div(result_, a_, b_, mode); break;
         case Operation::ToDouble: break;
         }
-        Confine(result_, ternary, kExtendedRange);
+        Confine(result_, ternary, kExtendedRange, mode);
         outcome.bits = BitsOf(ToExtended(result_));
     }
     outcome.overflow = mpfr_overflow_p() != 0;

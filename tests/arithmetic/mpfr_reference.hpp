@@ -17,7 +17,8 @@ public:
     MpfrReference(const MpfrReference&) = delete;
     MpfrReference& operator=(const MpfrReference&) = delete;
 
-    Outcome Run(Operation operation, calc::Extended a, calc::Extended b);
+    Outcome Run(Operation operation, calc::Extended a, calc::Extended b,
+                calc::Rounding rounding = calc::Rounding::NearestEven);
 
     // Exact conversions; ToExtended requires a value already confined to the extended format.
     static calc::Extended ToExtended(mpfr_srcptr value);

@@ -44,4 +44,19 @@ inline std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
     return out;
 }
 
-Outcome RunExtended(Operation operation, calc::Extended a, calc::Extended b);
+inline std::string NameOf(calc::Rounding rounding)
+{
+    switch (rounding) {
+    case calc::Rounding::NearestEven: return "NearestEven";
+    case calc::Rounding::Upward: return "Upward";
+    case calc::Rounding::Downward: return "Downward";
+    }
+    return "?";
+}
+
+namespace calc {
+inline void PrintTo(Rounding rounding, std::ostream* out) { *out << NameOf(rounding); }
+}  // namespace calc
+
+Outcome RunExtended(Operation operation, calc::Extended a, calc::Extended b,
+                    calc::Rounding rounding = calc::Rounding::NearestEven);

@@ -31,13 +31,28 @@ calc::Extended FromLongDouble(long double value)
     return calc::Extended::FromBits(signExponent, significand);
 }
 
-Outcome RunX87(Operation operation, calc::Extended a, calc::Extended b)
+namespace {
+
+int ModeOf(calc::Rounding rounding)
+{
+    switch (rounding) {
+    case calc::Rounding::Upward: return FE_UPWARD;
+    case calc::Rounding::Downward: return FE_DOWNWARD;
+    case calc::Rounding::NearestEven: break;
+    }
+    return FE_TONEAREST;
+}
+
+}  // namespace
+
+Outcome RunX87(Operation operation, calc::Extended a, calc::Extended b, calc::Rounding rounding)
 {
     // volatile keeps each operation at run time, between clearing and reading the flags.
     volatile long double x = ToLongDouble(a);
     volatile long double y = ToLongDouble(b);
     Outcome outcome;
     std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(ModeOf(rounding));
     if (operation == Operation::ToDouble) {
         volatile double narrowed = static_cast<double>(x);
         outcome.bits = {0, std::bit_cast<uint64_t>(static_cast<double>(narrowed))};
@@ -52,6 +67,7 @@ Outcome RunX87(Operation operation, calc::Extended a, calc::Extended b)
         }
         outcome.bits = BitsOf(FromLongDouble(result));
     }
+    std::fesetround(FE_TONEAREST);
     outcome.overflow = std::fetestexcept(FE_OVERFLOW) != 0;
     outcome.invalid = std::fetestexcept(FE_INVALID) != 0;
     outcome.divideByZero = std::fetestexcept(FE_DIVBYZERO) != 0;
