@@ -4,6 +4,8 @@
 //   results is painted; a task queued just before it in the same way marks its start, and a mutation
 //   observer the moment the table has been written (after the task, with build B compared
 //   too), then the table is laid out;
+// - the chart and the kept builds' figures: from the same start to the chart's table and fifty
+//   kept builds' figures written (a task after the table's), then laid out;
 // - build B: from the start of a keystroke's input event in B's main-stat field to B's four
 //   results written and laid out. Each keystroke adds or removes a digit, so every result changes.
 // Usage: node planner.mjs WEB_DIR ROUNDS
@@ -54,9 +56,15 @@ const browser = await launchBrowser();
 try {
   const { page, context, problems } = await openPage(browser, `${server.origin}/harnvel.html`,
     { viewport: { width: 1280, height: 1000 } });
+  // Fifty kept builds, each a little different, so that every figure changes with A.
+  await page.evaluate(() => localStorage.setItem('harnvel.builds.v1', JSON.stringify(Array.from({ length: 50 },
+    (_, i) => ({ name: `build ${i + 1}`, texts: `45,52,${2000 + i},10,20,250,15,20,30,150,10,5` })))));
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => document.documentElement.dataset.ready !== undefined);
   await typeFigures(page);
 
   const worth = { written: [], laidOut: [] };
+  const figures = { written: [], laidOut: [] };
   const keep = (kept, times) => {
     kept.written.push(times.written - times.start);
     kept.laidOut.push(times.laidOut - times.start);
@@ -67,6 +75,14 @@ try {
     await calculate(page);
     const times = await page.evaluate(() => window.measured);
     if (round >= WARM_UP) keep(worth, times);
+  }
+  // The chart's table and the kept builds' rises change with the main stat too.
+  for (let round = 0; round < Number(rounds) + WARM_UP; round += 1) {
+    await typeInto(page, 'edt3', round % 2 ? '2000' : '2001');
+    await watch(page, ['worth-chart-table', 'builds'], 'click');
+    await calculate(page);
+    const times = await page.evaluate(() => window.measured);
+    if (round >= WARM_UP) keep(figures, times);
   }
 
   await click(page, '#b-copy');
@@ -83,6 +99,8 @@ try {
   await context.close();
   console.log(`worth table after "계산", its task to the table written: ${show(worth.written)} (target under 1 ms)`);
   console.log(`  and laid out: ${show(worth.laidOut)}`);
+  console.log(`the chart and fifty kept builds' figures, the same start to both written: ${show(figures.written)} (target under 16 ms)`);
+  console.log(`  and laid out: ${show(figures.laidOut)}`);
   console.log(`build B, a keystroke's input event to its four results written: ${show(keystroke.written)} (target under 1 ms)`);
   console.log(`  and laid out: ${show(keystroke.laidOut)}`);
 } finally {

@@ -6,7 +6,10 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { newPage, waitReady, watchProblems, withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
-import { WORKED_EXAMPLE, allowClipboard, click, pasteInto, typeFigures, typeInto, values } from './lib/calculator.mjs';
+import {
+  WORKED_EXAMPLE, allowClipboard, click, expectFocus, pasteInto, typeFigures, typeInto, values, waitForDialog,
+  waitForNoDialog,
+} from './lib/calculator.mjs';
 import { inLinkOrder, waitForText } from './lib/planner.mjs';
 
 const STORE = 'harnvel.builds.v1';
@@ -49,9 +52,15 @@ describe('nothing a player kept is lost', () => {
       link = await page.$eval('#share-link', (a) => a.href);
       assert.match(link, /%09/);
     });
-    await withPage(session.browser, link, {}, async (page) => {
+    // The link opens and calculates as "계산" would: "3<tab>0" is no chance, so the message dialog
+    // comes, and once it is dismissed the focus is in edt1.
+    await withPage(session.browser, link, { ready: false }, async (page) => {
+      await waitForDialog(page);
       assert.equal((await values(page)).edt9, '3\t0', 'the page\'s own link opens');
       await waitForText(page, 'link-status', '링크의 빌드를 넣고 계산했습니다.');
+      await page.keyboard.press('Enter');
+      await waitForNoDialog(page);
+      await expectFocus(page, 'edt1');
     });
   });
 
@@ -83,13 +92,16 @@ describe('nothing a player kept is lost', () => {
         await waitReady(page);
         pages.push({ page, problems });
       }
-      await typeFigures(pages[0].page);
+      // Each page is worked in the front, as a player would switch tabs.
+      await pages[0].page.bringToFront();
       await save(pages[0].page, 'first');
       await waitForText(pages[0].page, 'planner-message', "'first' 빌드를 저장했습니다.");
+      await pages[1].page.bringToFront();
       await save(pages[1].page, 'second');
       await waitForText(pages[1].page, 'planner-message', "'second' 빌드를 저장했습니다.");
       assert.deepEqual(await storedNames(pages[1].page), ['first', 'second']);
       // The first page follows what the second wrote.
+      await pages[0].page.bringToFront();
       await pages[0].page.waitForFunction(() => document.querySelectorAll('[data-build]').length === 2);
       assert.deepEqual(await keptNames(pages[0].page), ['second', 'first']);
       assert.deepEqual(pages.flatMap(({ problems }) => problems), []);
@@ -120,6 +132,7 @@ describe('nothing a player kept is lost', () => {
     const refused = `${session.url()}#v=1&a=%4G,52,2000,10,20,250,15,20,30,150,10,5&b=${ZEROS}`;
     await withPage(session.browser, session.url(), {}, async (page) => {
       await page.evaluate((key, text) => localStorage.setItem(key, text), STORE, JSON.stringify(list));
+      await page.goto('about:blank');  // a new document, not a jump within this one
       await page.goto(refused, { waitUntil: 'load' });
       await waitReady(page);
       assert.deepEqual(await paragraphs(page), ['링크를 열지 않았습니다: 잘못된 % 표기가 있습니다.',
