@@ -78,7 +78,8 @@ try {
   }
   // The chart's table and the kept builds' rises change with the main stat too.
   for (let round = 0; round < Number(rounds) + WARM_UP; round += 1) {
-    await typeInto(page, 'edt3', round % 2 ? '2000' : '2001');
+    // The other main stat than the last calculation's, whichever the first loop ended on.
+    await typeInto(page, 'edt3', (await page.$eval('#edt3', (field) => field.value)) === '2001' ? '2000' : '2001');
     await watch(page, ['worth-chart-table', 'builds'], 'click');
     await calculate(page);
     const times = await page.evaluate(() => window.measured);
