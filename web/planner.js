@@ -152,20 +152,18 @@
         }));
     });
 
-    // A step takes effect at once for the last calculation, and is kept.
+    // A step takes effect at once for the last calculation, and is kept at once, in the same task
+    // as the keystroke (read, changed in its one row, written), so that a reload right after
+    // typing loses nothing.
     worthRows.forEach((cells, row) => {
         cells.step.addEventListener('input', () => {
             if (!core)
                 return;
-            const step = cells.step.value;
-            withLock('harnvel.steps', () => {
-                if (!writeStored(STEPS, session.setStep(readStored(STEPS), row, step)))
-                    say(plain(text('storage-refused')));
-            }).then(() => {
-                showWorth(JSON.parse(session.worth()));
-                if (chartRow.selectedIndex === row)
-                    showChart();
-            });
+            if (!writeStored(STEPS, session.setStep(readStored(STEPS), row, cells.step.value)))
+                say(plain(text('storage-refused')));
+            showWorth(JSON.parse(session.worth()));
+            if (chartRow.selectedIndex === row)
+                showChart();
         });
     });
 
