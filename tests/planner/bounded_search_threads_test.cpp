@@ -18,7 +18,7 @@ TEST(BoundedSearch, GivesTheSameOnOneTwoAndFourThreads)
         const auto sets = BoundedList(seed);
         planner::BoundedSearch one(sets, 1);
         one.Step(std::numeric_limits<std::uint64_t>::max());
-        for (const std::size_t threads : {2, 4}) {
+        for (const std::size_t threads : {std::size_t{2}, std::size_t{4}}) {
             planner::BoundedSearch many(sets, threads);
             while (many.Step(1 + seed % 200)) {
             }
