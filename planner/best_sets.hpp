@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "planner/build_texts.hpp"
+#include "planner/bounded_search.hpp"
 #include "planner/outcome.hpp"
 #include "planner/set_search.hpp"
 
@@ -33,5 +34,7 @@ struct BestSets {
 };
 
 BestSets BestSetsOf(const SetSearch& search, const Outcome& a);
+// The same of a bounded search, its progress the sets settled.
+BestSets BestSetsOf(const BoundedSearch& search, const Outcome& a);
 
 }  // namespace planner

@@ -59,4 +59,11 @@ void RankedSets::Offer(const SetSpace& space, const WeighedSet& set)
         sets_.pop_back();
 }
 
+std::optional<double> RankedSets::LowestKept() const
+{
+    if (keep_ == 0 || sets_.size() < keep_)
+        return std::nullopt;
+    return ExpectedOf(sets_.back());
+}
+
 }  // namespace planner

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "planner/set_space.hpp"
@@ -30,6 +31,9 @@ public:
     void Offer(const SetSpace& space, const WeighedSet& set);
 
     const std::vector<WeighedSet>& Sets() const { return sets_; }
+
+    // Once as many are kept as it keeps, the last one's figure: a set below it is not taken.
+    std::optional<double> LowestKept() const;
 
 private:
     std::size_t keep_;

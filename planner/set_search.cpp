@@ -11,7 +11,8 @@ SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets)
 }
 
 SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets, std::uint64_t first, std::uint64_t last)
-    : sets_(std::move(sets)), first_(first), last_(last), next_(first), at_(sets_->Space().At(first))
+    : sets_(std::move(sets)), first_(first), last_(last), next_(first), at_(sets_->Space().At(first)),
+      values_(std::make_shared<const SetValues>(*sets_)), cursor_(*values_), tally_(*sets_, Kept)
 {
 }
 
@@ -19,11 +20,8 @@ bool SetSearch::Step(std::uint64_t budget)
 {
     const SetSpace& space = sets_->Space();
     for (; budget > 0 && next_ < last_ && !stopped_; --budget) {
-        const WeighedSet weighed = Weigh(*sets_, at_);
-        if (ExpectedOf(weighed))
-            best_.Offer(space, weighed);
-        else
-            ++failed_;
+        cursor_.MoveTo(at_);
+        tally_.Weigh(cursor_);
         ++next_;
         space.Advance(at_);
     }

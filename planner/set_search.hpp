@@ -5,8 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "planner/set_cursor.hpp"
 #include "planner/set_ranking.hpp"
+#include "planner/set_tally.hpp"
 #include "planner/set_texts.hpp"
+#include "planner/set_values.hpp"
 #include "planner/set_weighing.hpp"
 
 namespace planner {
@@ -35,10 +38,10 @@ public:
 
     std::uint64_t Total() const { return last_ - first_; }
     std::uint64_t Weighed() const { return next_ - first_; }
-    std::uint64_t Failed() const { return failed_; }  // weighed sets that did not write lbl29
+    std::uint64_t Failed() const { return tally_.Failed(); }  // weighed sets that did not write lbl29
 
     // The best sets weighed so far that wrote lbl29, at most Kept, in rank order.
-    const std::vector<WeighedSet>& Best() const { return best_.Sets(); }
+    const std::vector<WeighedSet>& Best() const { return tally_.Best().Sets(); }
 
     const ItemSets& Sets() const { return *sets_; }
 
@@ -48,10 +51,11 @@ private:
     std::uint64_t last_;
     std::uint64_t next_;
     SetChoice at_;  // the set of index next_
-    std::uint64_t failed_ = 0;
+    std::shared_ptr<const SetValues> values_;
+    SetCursor cursor_;
+    SetTally tally_;
     bool stopped_ = false;
     bool tooMany_ = false;
-    RankedSets best_{Kept};
 };
 
 }  // namespace planner

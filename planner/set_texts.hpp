@@ -36,12 +36,17 @@ public:
 
     SetTexts TextsOf(const SetChoice& set) const;
 
-private:
     // What a slot's choice gives beyond what the slot's worn items give, field by field.
     struct Change {
         bool faulty = false;
         std::array<std::optional<ExactDecimal>, InputCount> more;  // none where it is the same
     };
+
+    // A's exact value in a field, the worn items' figures inside it.
+    const ExactDecimal& AValue(std::size_t field) const { return aValues_[field]; }
+    const Change& ChangeOf(std::size_t slot, std::size_t choice) const { return changes_[slot][choice]; }
+
+private:
 
     ItemList items_;
     BuildTexts a_;

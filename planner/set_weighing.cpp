@@ -11,6 +11,12 @@ WeighedSet Weigh(const ItemSets& sets, SetChoice set)
     return weighed;
 }
 
+WeighedSet WeighedOf(const ItemSets& sets, SetChoice set, const Weighing& weighing)
+{
+    const SetTexts texts = sets.TextsOf(set);
+    return {std::move(set), OutcomeOf(weighing, texts.texts, sets.Settings()), texts.tooLong};
+}
+
 std::optional<double> ExpectedOf(const WeighedSet& weighed)
 {
     const std::optional<Shown>& expected = weighed.outcome.results[Expected];

@@ -5,6 +5,7 @@
 #include "planner/outcome.hpp"
 #include "planner/set_space.hpp"
 #include "planner/set_texts.hpp"
+#include "planner/weighing.hpp"
 
 namespace planner {
 
@@ -17,6 +18,9 @@ struct WeighedSet {
 
 // Weighs a set: the one place where a set's figures are worked out.
 WeighedSet Weigh(const ItemSets& sets, SetChoice set);
+
+// A set whose figures the set path has worked out already, with its result texts and messages.
+WeighedSet WeighedOf(const ItemSets& sets, SetChoice set, const Weighing& weighing);
 
 // The figure behind the set's lbl29 before it was cut; none where lbl29 was not written.
 std::optional<double> ExpectedOf(const WeighedSet& weighed);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "planner/field_operands.hpp"
+#include "planner/set_space.hpp"
+#include "planner/set_values.hpp"
+#include "planner/weighing.hpp"
+
+namespace planner {
+
+// One set of a list at a time, its fields' sums in units kept up to date as its choices change,
+// so that weighing the next set looks up only the operands of the fields that changed. Where the
+// list's values are not held in units, it weighs the set from its texts.
+class SetCursor {
+public:
+    // At the first set, every slot's first choice.
+    explicit SetCursor(const SetValues& values);
+
+    void Choose(std::size_t slot, std::size_t choice);
+    void MoveTo(const SetChoice& set);
+
+    const SetChoice& Set() const { return set_; }
+    // It holds an item at fault, or swaps one: it fails unweighed.
+    bool Faulty() const { return faultyChoices_ > 0; }
+
+    // The set path's figures for the set, which is not at fault.
+    Weighing Weigh();
+
+private:
+    const SetValues& values_;
+    SetChoice set_;
+    std::size_t faultyChoices_ = 0;
+    std::array<std::int64_t, InputCount> sums_{};
+    std::array<bool, InputCount> stale_{};
+    FieldOperands operands_;
+};
+
+}  // namespace planner
