@@ -21,8 +21,12 @@
 inline std::u16string HundredthsText(std::int64_t hundredths)
 {
     const std::uint64_t magnitude = static_cast<std::uint64_t>(hundredths < 0 ? -hundredths : hundredths);
-    const std::string text = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
-                             std::to_string(magnitude % 100 / 10) + std::to_string(magnitude % 10);
+    // Appended in place: GCC 12 at -O3 warns falsely on a string built by adding a literal to one.
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += '.';
+    text += std::to_string(magnitude % 100 / 10);
+    text += std::to_string(magnitude % 10);
     return {text.begin(), text.end()};
 }
 
