@@ -6,6 +6,7 @@
 
 #include "commands/field_controls.hpp"
 #include "layout/layout_table.hpp"
+#include "planner/hex_digit.hpp"
 #include "planner/visible_name.hpp"
 #include "rules/utf16.hpp"
 
@@ -53,17 +54,6 @@ std::u16string Encoded(std::u16string_view text)
     return out;
 }
 
-int HexValue(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
 // Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
 std::optional<std::u16string> FromUtf8(const std::string& bytes)
 {
@@ -107,8 +97,8 @@ std::variant<std::u16string, Refusal> Decoded(std::u16string_view text)
         const char16_t c = text[i];
         if (c == u'%') {
             const bool whole = i + 2 < text.size();
-            const int high = whole ? HexValue(text[i + 1]) : -1;
-            const int low = whole ? HexValue(text[i + 2]) : -1;
+            const int high = whole ? HexDigitValue(text[i + 1]) : -1;
+            const int low = whole ? HexDigitValue(text[i + 2]) : -1;
             if (high < 0 || low < 0)
                 return Refusal::BrokenEscape;
             bytes += static_cast<char>(high * 16 + low);

@@ -1,18 +1,9 @@
 #include "planner/json_text.hpp"
 
+#include "planner/hex_digit.hpp"
+
 namespace planner {
 namespace {
-
-int HexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
 
 // Reads one value at a time from the text, failing at the first thing JSON does not allow.
 class Reader {
@@ -163,7 +154,7 @@ private:
                         return false;
                     int value = 0;
                     for (int k = 0; k < 4; ++k) {
-                        const int digit = HexDigit(text_[at_++]);
+                        const int digit = HexDigitValue(text_[at_++]);
                         if (digit < 0)
                             return false;
                         value = value * 16 + digit;

@@ -9,6 +9,7 @@
 #include "planner/best_sets.hpp"
 #include "calc/extended.hpp"
 #include "tests/planner/bounded_lists.hpp"
+#include "tests/planner/closed_form_bound.hpp"
 
 namespace {
 
@@ -44,30 +45,12 @@ TEST(BoundedSearch, FindsWhatWeighingEverySetFinds)
     EXPECT_LT(weighed, total / 4 * 3) << weighed << " of " << total;
 }
 
-// A bound that ignores rounding: the formula's exact value at the top of every range, rounded
-// once, as if no step of the calculation rounded.
-planner::ExpectedBound ClosedFormAtTheTop(const planner::FieldRanges& ranges)
+// A bound that ignores rounding: the formula at the top of every range, rounded as if no step of
+// the calculation rounded; where that overflows, the real bound's.
+planner::ExpectedBound NaiveBound(const planner::FieldRanges& ranges)
 {
-    using calc::Extended;
-    using calc::Field;
     planner::ExpectedBound bound = planner::BoundExpected(ranges);
-    calc::ArithmeticFlags flags;
-    const auto hi = [&](Field field) { return ranges[planner::InputIndex(field)].hi; };
-    const Extended hundred = Extended::FromInt64(100);
-    const auto share = [&](Extended value) { return calc::Divide(value, hundred, flags); };
-    const auto factor = [&](Field field) { return share(calc::Add(hi(field), hundred, flags)); };
-    Extended scale = calc::Multiply(share(hi(Field::edt3)), share(hi(Field::edt6)), flags);
-    for (const Field bonus : {Field::edt7, Field::edt8, Field::edt11, Field::edt12})
-        scale = calc::Multiply(scale, factor(bonus), flags);
-    const Extended low = calc::Multiply(calc::Add(hi(Field::edt1), hi(Field::edt4), flags), scale, flags);
-    const Extended high = calc::Multiply(calc::Add(hi(Field::edt2), hi(Field::edt5), flags), scale, flags);
-    const Extended average = calc::Divide(calc::Add(low, high, flags), Extended::FromInt64(2), flags);
-    Extended chance = hi(Field::edt9);
-    if (chance > hundred) chance = hundred;
-    if (chance < Extended()) chance = Extended();
-    const Extended rise = calc::Multiply(share(hi(Field::edt10)), share(chance), flags);
-    const double upper = calc::ToDouble(calc::Multiply(average, calc::Add(Extended::FromInt64(1), rise, flags), flags), flags);
-    if (!flags.overflow)
+    if (const double upper = ClosedFormAtTheTop(ranges); upper < std::numeric_limits<double>::infinity())
         bound.upper = upper;
     return bound;
 }
@@ -77,7 +60,7 @@ TEST(BoundedSearch, ListsCatchABoundThatIgnoresRounding)
     int wrong = 0;
     for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
         const auto sets = BoundedList(seed);
-        planner::BoundedSearch naive(sets, 1, ClosedFormAtTheTop);
+        planner::BoundedSearch naive(sets, 1, NaiveBound);
         naive.Step(All);
         planner::BoundedSearch proven(sets);  // as every set weighed gives, shown above
         proven.Step(All);
