@@ -4,12 +4,14 @@
 #include <array>
 #include <limits>
 #include <set>
+#include <span>
 #include <thread>
 #include <utility>
 
 #include "planner/set_cursor.hpp"
 #include "planner/set_tally.hpp"
 #include "planner/set_values.hpp"
+#include "planner/tangent_bound.hpp"
 
 namespace planner {
 namespace {
@@ -21,6 +23,8 @@ constexpr std::uint64_t SmallGroup = 64;
 constexpr std::size_t GroupsPerThread = 8;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
+// Shortfalls smaller than this are held exactly as doubles.
+constexpr std::int64_t ExactInDouble = std::int64_t{1} << 53;
 
 using Sums = std::array<std::int64_t, InputCount>;
 
@@ -72,7 +76,17 @@ struct BoundedSearch::Plan {
             ranges[i] = *range;
         }
         const ExpectedBound b = bound(ranges);
-        return {b.upper, b.everySetWrites && !b.negativeField};
+        double upper = b.upper;
+        if (tangent) {
+            Units least;
+            Units most;
+            for (std::size_t i = 0; i < InputCount; ++i) {
+                least[i] = sums[i] + lowestFrom[depth][i];
+                most[i] = sums[i] + highestFrom[depth][i];
+            }
+            upper = std::min(upper, TangentUpper(exponents, least, most, std::span(shortfalls).subspan(depth)));
+        }
+        return {upper, b.everySetWrites && !b.negativeField};
     }
 
     SetValues values;
@@ -82,6 +96,9 @@ struct BoundedSearch::Plan {
     std::vector<Sums> highestFrom;            // and at most, over choices not at fault
     std::vector<std::uint64_t> setsFrom;      // the sets below a group at a depth
     std::vector<std::uint64_t> writableFrom;  // of those, the ones without a choice at fault
+    bool tangent = false;                     // whether TangentUpper's premises hold for the list
+    UnitExponents exponents{};
+    std::vector<SlotShortfalls> shortfalls;   // by depth, the choices not at fault
     std::size_t splitDepth = 0;
     std::vector<Group> groups;                // the groups at splitDepth, the highest bound first
     std::uint64_t failedAhead = 0;            // sets of groups at fault at splitDepth
@@ -101,6 +118,10 @@ BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : 
     highestFrom.assign(depth + 1, Sums{});
     setsFrom.assign(depth + 1, 1);
     writableFrom.assign(depth + 1, 1);
+    shortfalls.assign(depth, {});
+    tangent = values.InUnits() && values.ReadsANearest();
+    for (std::size_t i = 0; i < InputCount && tangent; ++i)
+        exponents[i] = values.Exponent(i);
     for (std::size_t d = depth; d-- > 0;) {
         const std::size_t slot = order[d];
         Sums lowest;
@@ -121,6 +142,17 @@ BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : 
             lowestFrom[d][i] = lowestFrom[d + 1][i] + (writable > 0 && values.InUnits() ? lowest[i] : 0);
             highestFrom[d][i] = highestFrom[d + 1][i] + (writable > 0 && values.InUnits() ? highest[i] : 0);
         }
+        if (values.InUnits())
+            for (std::size_t c = 0; c < slots[slot].choices.size(); ++c) {
+                if (values.Faulty(slot, c))
+                    continue;
+                std::array<double, InputCount>& below = shortfalls[d].choices.emplace_back();
+                for (std::size_t i = 0; i < InputCount; ++i) {
+                    const std::int64_t shortfall = values.ChangeUnits(slot, c, i) - highest[i];
+                    tangent = tangent && shortfall > -ExactInDouble;
+                    below[i] = static_cast<double>(shortfall);
+                }
+            }
         setsFrom[d] = setsFrom[d + 1] * slots[slot].choices.size();
         writableFrom[d] = writableFrom[d + 1] * writable;
     }

@@ -156,6 +156,12 @@ const SetValues::Converted* SetValues::Find(std::size_t i, std::int64_t units) c
     return &field.converted[static_cast<std::size_t>(at - field.reachable.begin())];
 }
 
+bool SetValues::ReadsANearest() const
+{
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [](const Field& field) { return field.aParsed && field.aNearest && *field.aParsed == *field.aNearest; });
+}
+
 FieldOperand SetValues::OperandAt(std::size_t i, std::int64_t units) const
 {
     if (const Converted* converted = Find(i, units))

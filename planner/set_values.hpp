@@ -29,6 +29,11 @@ public:
     bool InUnits() const { return inUnits_; }
 
     std::int64_t AUnits(std::size_t field) const { return fields_[field].aUnits; }
+    // The power of ten a field's units are: each unit is 10^exponent, exponent in -27..0.
+    int Exponent(std::size_t field) const { return fields_[field].exponent; }
+    // Whether A's own texts are read as the value nearest their exact values, as every other
+    // text written from units is.
+    bool ReadsANearest() const;
     // What a slot's choice adds to the field, in its units.
     std::int64_t ChangeUnits(std::size_t slot, std::size_t choice, std::size_t field) const
     {

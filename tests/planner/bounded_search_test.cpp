@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,75 @@ TEST(BoundedSearch, FindsWhatWeighingEverySetFinds)
     }
     // The bound leaves many sets unweighed, or this shows little of it.
     EXPECT_LT(weighed, total / 4 * 3) << weighed << " of " << total;
+}
+
+// A figure's text: the chance in tenths, the rest whole.
+std::u16string Text(std::int64_t value, std::size_t field)
+{
+    std::string text = std::to_string(value / (field == 8 ? 10 : 1));
+    if (field == 8) {
+        text += '.';
+        text += std::to_string(value % 10);
+    }
+    return {text.begin(), text.end()};
+}
+
+// A stash shaped as a late game's, small enough to weigh every set: four slots of seven items
+// wearing one and a slot of six wearing two, each item two to four figures a late-game item gives,
+// A the hero's own figures and the worn items'. Every field stays above zero, where the bound over
+// each slot's own best choice applies.
+std::shared_ptr<const planner::ItemSets> LateGameShaped(std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    const auto between = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    // The field, then its least and most: main stat, extra damage, the bonuses, the chance (in
+    // tenths) and its bonus, as late_game_generator.cpp draws them.
+    const std::int64_t ranges[][3] = {{2, 50, 400},  {3, 10, 80}, {4, 20, 120}, {6, 1, 15}, {7, 1, 15},
+                                      {8, 5, 60},    {9, 5, 50},  {10, 1, 10},  {11, 1, 10}};
+    std::array<std::int64_t, planner::InputCount> a = {1200, 1500, 8000, 300, 600, 1500, 80, 60, 450, 250, 30, 20};
+    planner::ItemList items;
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::u16string name(1, static_cast<char16_t>(u'a' + slot));
+        const int count = slot == 4 ? 6 : 7;
+        for (int k = 0; k < count; ++k) {
+            planner::Item item{name + std::u16string(1, static_cast<char16_t>(u'0' + k)), name,
+                               k < (slot == 4 ? 2 : 1) ? planner::ItemState::Worn : planner::ItemState::Candidate, {}};
+            for (std::int64_t n = between(2, 4); n > 0;) {
+                const auto& range = ranges[between(0, 8)];
+                const auto i = static_cast<std::size_t>(range[0]);
+                if (!item.gives[i].empty())
+                    continue;
+                const std::int64_t value = between(range[1], range[2]);
+                item.gives[i] = Text(value, i);
+                --n;
+                if (k < (slot == 4 ? 2 : 1))
+                    a[i] += value;
+            }
+            items.push_back(std::move(item));
+        }
+    }
+    planner::BuildTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = Text(a[i], i);
+    return std::make_shared<const planner::ItemSets>(std::move(items), std::move(texts), calc::TFormatSettings{});
+}
+
+TEST(BoundedSearch, FindsWhatWeighingEverySetFindsInLateGameStashes)
+{
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("stash " + std::to_string(seed));
+        const auto sets = LateGameShaped(seed);
+        const EverySet every = WeighEverySet(*sets);
+        planner::BoundedSearch search(sets);
+        search.Step(All);
+        ASSERT_TRUE(search.Finished());
+        EXPECT_EQ(search.Settled(), search.Total());
+        EXPECT_EQ(Ranked(search.Best()), Ranked(every.best));
+        // Near the leaves, each slot's own best choice leaves nearly every group unweighed.
+        EXPECT_LT(search.Weighed(), search.Total() / 20) << search.Weighed() << " of " << search.Total();
+    }
 }
 
 // A bound that ignores rounding: the formula at the top of every range, rounded as if no step of
