@@ -165,7 +165,7 @@ public:
     // B then being the link's.
     std::u16string OpenLink(const std::u16string& fragment)
     {
-        const std::optional<planner::LinkOpening> opening = planner::OpenLink(fragment);
+        const std::optional<planner::LinkOpening> opening = planner::OpenLink(fragment, calc::ProcessFormatSettings);
         if (!opening)
             return u"null";
         if (!opening->builds)
