@@ -120,17 +120,17 @@ void ItemsSession::Remove(std::u16string_view name)
     Edited({std::u16string(name), std::nullopt, std::nullopt});
 }
 
-Message ItemsSession::Import(std::u16string_view table)
+StepSaid ItemsSession::Import(std::u16string_view table)
 {
     std::variant<ItemList, std::u16string> read = ReadItemTable(table, settings_);
     if (const std::u16string* fault = std::get_if<std::u16string>(&read))
-        return Said(*fault);
+        return {Said(*fault), true};
     items_ = std::get<ItemList>(std::move(read));
     fromLink_ = false;
     wholeList_ = true;
     pending_.clear();
     Changed();
-    return MessageOf(ItemText("items-imported"), u"", CountText(items_.size()));
+    return {MessageOf(ItemText("items-imported"), u"", CountText(items_.size()))};
 }
 
 std::u16string ItemsSession::Table() const

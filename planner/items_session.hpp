@@ -38,6 +38,12 @@ struct ItemsShown {
     std::vector<OneSwap> swaps;
 };
 
+// What a step says, and whether it was refused: the list then stands as it was.
+struct StepSaid {
+    Message message;
+    bool refused = false;
+};
+
 // What the items' section knows between the player's steps: the list and whether it is the kept
 // one or one a link opened, the changes not yet written to the store, A as the window's last
 // "계산" began, and the number of the search that is current. Every change of the list, of A or
@@ -59,7 +65,7 @@ public:
     std::optional<Message> Edit(std::u16string_view name, std::size_t column, std::u16string_view text);
     void Remove(std::u16string_view name);
     // Replaces the list with a table's, or says the table's first fault.
-    Message Import(std::u16string_view table);
+    StepSaid Import(std::u16string_view table);
     std::u16string Table() const;
 
     // Opens a link as OpenLink does; a "v=2" link's list replaces the page's, which then is

@@ -81,7 +81,13 @@ TEST(ItemsSession, AddsItemsUnderFreeNamesInTheLastItemsSlot)
     std::u16string table;
     for (std::size_t i = 0; i < planner::MostItems; ++i)
         table += u"장비 " + std::u16string(1, static_cast<char16_t>(u'가' + i)) + u"\t반지\r\n";
-    EXPECT_EQ(planner::PlainText(session.Import(table)), u"표의 장비 300개로 목록을 바꾸었습니다.");
+    const planner::StepSaid imported = session.Import(table);
+    EXPECT_EQ(planner::PlainText(imported.message), u"표의 장비 300개로 목록을 바꾸었습니다.");
+    EXPECT_FALSE(imported.refused);
+    const planner::StepSaid refused = session.Import(u"a\tb\tworn");
+    EXPECT_EQ(planner::PlainText(refused.message), u"1행 '상태': 비워 두거나 착용, 고정, 제외 중 하나를 적어 주세요.");
+    EXPECT_TRUE(refused.refused);
+    EXPECT_EQ(session.Items().size(), planner::MostItems) << "a refused table changes nothing";
     EXPECT_EQ(Said(session.Add()), u"장비는 300개까지입니다.");
     EXPECT_EQ(session.Items().size(), planner::MostItems);
 }
@@ -289,7 +295,7 @@ TEST(ItemsSession, WorksFromTheLastCalculationThatWroteLbl29)
     EXPECT_FALSE(session.Search());
 
     session.WindowCalculated(TwoSlotsA);
-    EXPECT_EQ(session.Import(planner::ItemTable({})), planner::MessageOf(u"표의 장비 {figure}개로 목록을 바꾸었습니다.", u"", u"0"));
+    EXPECT_EQ(planner::PlainText(session.Import(planner::ItemTable({})).message), u"표의 장비 0개로 목록을 바꾸었습니다.");
     EXPECT_EQ(session.Shown().status, u"바꿔 볼 장비가 없습니다.");
     EXPECT_FALSE(session.Search()) << "no item, no search";
 }
