@@ -9,9 +9,7 @@ importScripts('harnvel-core.js');
 const SLICE_MS = 20;
 const REPORT_MS = 100;
 
-const fromBase64 = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-    : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
-const core = HarnvelCore({wasmBinary: fromBase64(harnvelCoreWasm)});
+const core = harnvelCoreBytes().then((bytes) => HarnvelCore({wasmBinary: bytes}));
 
 let current = null;  // {run, search, budget, reportedAt}
 let posted = false;  // a slice is asked for
