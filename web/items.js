@@ -270,7 +270,7 @@
         const shared = JSON.parse(session.share(event.detail.a, event.detail.b));
         event.detail.fragment = shared.fragment;
         if (carried && !shared.carries)
-            say(plain(itemText('items-not-linked')));
+            sayAlso(plain(itemText('items-not-linked')));
         carried = shared.carries;
     });
 

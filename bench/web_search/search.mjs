@@ -1,7 +1,8 @@
 // Times the exhaustive search over a late-game list of 10^6 sets in the page: the list pasted as
 // a table, A typed into the window, then from the click on "계산" to the moment the page shows
-// every set weighed, measured in the page itself. Prints sets per second for the search in its
-// worker (over HTTP) and on the page's thread (from the file system, where no worker starts).
+// every set weighed, measured in the page itself; and from a click on "멈추기" to "중단됨" shown
+// (target: within 100 ms). Prints both for the search in its worker (over HTTP) and on the
+// page's thread (from the file system, where no worker starts).
 // Usage: node search.mjs WEB_DIR ROUNDS
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -36,6 +37,25 @@ function watch(page) {
   }, LATE_GAME_SETS);
 }
 
+// Resolves window.stopped to the milliseconds from the next click on "멈추기" to "중단됨" shown.
+function watchStop(page) {
+  return page.evaluate(() => {
+    window.stopped = new Promise((resolve) => {
+      let start = 0;
+      const cancel = document.getElementById('search-cancel');
+      cancel.addEventListener('click', () => { start = performance.now(); }, { capture: true, once: true });
+      const mark = document.getElementById('search-stopped');
+      const observer = new MutationObserver(() => {
+        if (start && !mark.hidden) {
+          observer.disconnect();
+          resolve(performance.now() - start);
+        }
+      });
+      observer.observe(mark, { attributes: true });
+    });
+  });
+}
+
 async function measure(browser, url, where) {
   const { page, context, problems } = await openPage(browser, url, { viewport: { width: 1280, height: 1000 } });
   try {
@@ -49,10 +69,21 @@ async function measure(browser, url, where) {
       await page.click('#btn2');
       times.push(await page.evaluate(() => window.searched));
     }
+    const stops = [];
+    for (let round = 0; round < Number(rounds); round += 1) {
+      await typeInto(page, 'edt3', round % 2 ? '8000' : '8001');
+      await page.click('#btn2');
+      await page.waitForSelector('#search-cancel:not([hidden])');
+      await watchStop(page);
+      await page.click('#search-cancel');
+      stops.push(await page.evaluate(() => window.stopped));
+    }
     if (problems.length) throw new Error(problems.join('\n'));
     const ms = median(times);
     console.log(`${where}: ${LATE_GAME_SETS} sets in ${ms.toFixed(0)} ms (median of ${times.length}; `
-      + `${times.map((t) => t.toFixed(0)).join(', ')}): ${(LATE_GAME_SETS / (ms / 1000)).toFixed(0)} sets/s`);
+      + `${times.map((t) => t.toFixed(0)).join(', ')}): ${(LATE_GAME_SETS / (ms / 1000)).toFixed(0)} sets/s; `
+      + `"멈추기" to "중단됨" ${median(stops).toFixed(1)} ms (median; at most ${Math.max(...stops).toFixed(1)}; `
+      + 'target within 100 ms)');
   } finally {
     await context.close();
   }

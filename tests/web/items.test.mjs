@@ -11,7 +11,7 @@ import path from 'node:path';
 import { describe, it } from 'node:test';
 import { DEADLINE_MS, openPage, waitReady, withPage } from './lib/browser.mjs';
 import {
-  allowClipboard, calculate, click, results, settle, typeFigures, typeInto, values,
+  allowClipboard, calculate, click, results, settle, typeFigures, typeInto, values, waitForDialog,
 } from './lib/calculator.mjs';
 import {
   HEADER, LATE_GAME_A, LATE_GAME_SETS, TWO_SLOTS, TWO_SLOTS_A, importTable, itemsMessage, lateGameRows, listed, row,
@@ -191,8 +191,16 @@ describe('the player\'s items', () => {
         await page.select(field('목걸이', '.item-add-figure'), 'edt9');
         assert.equal(await page.$eval(figureField('목걸이', 'edt9'), (input) => input.inputMode), 'decimal');
         await page.keyboard.type('12.5', { delay: 5 });
+        // A tap into a field and a state chosen there, as on a phone.
+        await tapOn(field('목걸이', '.item-slot'));
+        await page.$eval(field('목걸이', '.item-slot'), (slot) => slot.setSelectionRange(0, slot.value.length));
+        await page.keyboard.type('목', { delay: 5 });
+        await tapOn(field('목걸이', '.item-state'));
+        await page.select(field('목걸이', '.item-state'), '고정');
         await settle(page);
         assert.deepEqual(await listed(page), ['아주 긴 이름의 오래된 전설 반지 하나', '목걸이']);
+        assert.deepEqual((await stored(page)).map((cells) => cells.slice(0, 3)),
+          [['아주 긴 이름의 오래된 전설 반지 하나', '슬롯 1', ''], ['목걸이', '목', '고정']]);
 
         const problems = await page.evaluate(() => {
           const found = [];
@@ -246,6 +254,22 @@ describe('the player\'s items', () => {
       assert.deepEqual(await page.$$eval('#item-list .item-state', (states) => states.map((state) => state.value)),
         ['', '착용', '', '', '착용', '']);
       assert.deepEqual((await sections(page)).order, []);
+    });
+  });
+
+  it('shows "—" and says why after a "계산" that wrote no expected figure', async () => {
+    await withPage(session.browser, session.url(), {}, async (page) => {
+      await twoSlotsSearched(page);
+      await typeInto(page, 'edt9', 'abc');
+      await calculate(page);
+      await waitForDialog(page);
+      await page.keyboard.press('Enter');
+      await waitForText(page, 'items-status', '마지막 "계산"이 기대 데미지를 쓰지 못해 조합을 따지지 않았습니다.');
+      const seen = await sections(page);
+      // Each candidate in the list's order, nothing to rank them by.
+      assert.deepEqual(seen.swaps, ['새 반지', '불꽃 반지', '새 목걸이', '치명 목걸이']
+        .map((item) => ({ item, for: '', expected: NO_FIGURE, rise: NO_FIGURE })));
+      assert.deepEqual([seen.best, seen.order, seen.summary, seen.failed], [[], [], '', '']);
     });
   });
 
