@@ -8,11 +8,12 @@ namespace {
 // Before the window's first calculation B has nothing to be compared with: every figure "—".
 Comparison NothingToCompare()
 {
+    const std::u16string none(NoFigure);
     Comparison comparison;
-    comparison.b.fill(std::u16string(NoFigure));
+    comparison.b.fill(none);
     for (Difference& difference : comparison.differences) {
-        difference.text = NoFigure;
-        difference.whole = NoFigure;
+        difference.text = none;
+        difference.whole = none;
     }
     return comparison;
 }

@@ -26,7 +26,7 @@
     const stepTemplate = byId('upgrade-order-template').content.firstElementChild;
     const swapsBody = byId('item-swaps').tBodies[0];
     const bestSets = byId('best-sets');
-    const order = byId('upgrade-order');
+    const steps = byId('upgrade-order');
     const progress = byId('search-progress');
     const cancel = byId('search-cancel');
     const messages = byId('items-message');
@@ -297,14 +297,18 @@
         });
     }
 
-    // A list's elements kept by position, made from the template as it grows.
-    function showEach(parent, template, entries, fillEntry) {
+    // A list's elements kept by position, made as it grows.
+    function showEach(parent, make, entries, fillEntry) {
         while (parent.children.length > entries.length)
             parent.lastElementChild.remove();
-        entries.forEach((entry, i) => {
-            const element = parent.children[i] ?? parent.appendChild(template.cloneNode(true));
-            fillEntry(element, entry, i);
-        });
+        entries.forEach((entry, i) => fillEntry(parent.children[i] ?? parent.appendChild(make()), entry, i));
+    }
+
+    // A best set's element; its button wears the set the element shows when it is pressed.
+    function newSetElement() {
+        const element = setTemplate.cloneNode(true);
+        element.querySelector('.set-wear').addEventListener('click', () => wearSet(element.run, element.set));
+        return element;
     }
 
     function showSet(element, set, i, current) {
@@ -320,8 +324,6 @@
         wear.disabled = !set.wearable || !current;
         element.querySelector('.set-note').hidden = set.wearable;
         element.set = set.set;
-        if (!wear.onclick)
-            wear.onclick = () => wearSet(element.run, element.set);
     }
 
     function showStep(element, step, i) {
@@ -333,11 +335,11 @@
 
     // What a search found so far, or nothing at all where there is no search.
     function showReport(report, run, stopped, current) {
-        showEach(bestSets, setTemplate, report ? report.sets : [], (element, set, i) => {
+        showEach(bestSets, newSetElement, report ? report.sets : [], (element, set, i) => {
             element.run = run;
             showSet(element, set, i, current);
         });
-        showEach(order, stepTemplate, report ? report.order : [], showStep);
+        showEach(steps, () => stepTemplate.cloneNode(true), report ? report.order : [], showStep);
         show(byId('best-summary'), report ? report.summary : '');
         show(byId('sets-failed'), report ? report.failed : '');
         show(byId('search-progress-text'), report ? report.progress : '');

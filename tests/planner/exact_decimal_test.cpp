@@ -54,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExactDecimal, HoldsAValueOfAnySize)
 {
-    EXPECT_EQ(Of(u"1e999").Text(u'.'), u"1" + std::u16string(999, u'0'));
-    EXPECT_EQ(Of(u"-1e-999").Text(u'.'), u"-0." + std::u16string(998, u'0') + u"1");
+    EXPECT_EQ(Of(u"1e999").Text(u'.'), std::u16string(u"1") + std::u16string(999, u'0'));
+    EXPECT_EQ(Of(u"-1e-999").Text(u'.'), std::u16string(u"-0.") + std::u16string(998, u'0') + u"1");
     const std::u16string twentyFiveDigits = u"1234567890123456789012345";
     EXPECT_EQ(Of(twentyFiveDigits).Text(u'.'), twentyFiveDigits);
     EXPECT_EQ((Of(u"1e999") + Of(u"1e-999")).Text(u'.'),
-              u"1" + std::u16string(999, u'0') + u"." + std::u16string(998, u'0') + u"1");
+              std::u16string(u"1") + std::u16string(999, u'0') + u"." + std::u16string(998, u'0') + u"1");
 }
 
 TEST(ExactDecimal, IsHeldInItsShortestForm)

@@ -457,7 +457,9 @@ describe('the player\'s items', () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       const many = Array.from({ length: 300 }, (_, i) => row(`${'전설의 반지 '.repeat(4)}${i}`, '반지', ''));
       await importTable(page, tableOf(many));
-      await waitForText(page, 'items-message', '장비 목록이 길어 링크에는 빌드만 담았습니다. 목록은 "표 복사"로 옮기세요.');
+      await page.waitForFunction(() => document.querySelectorAll('#items-message p').length === 2);
+      assert.deepEqual(await page.$$eval('#items-message p', (said) => said.map((p) => p.textContent)),
+        ['표의 장비 300개로 목록을 바꾸었습니다.', '장비 목록이 길어 링크에는 빌드만 담았습니다. 목록은 "표 복사"로 옮기세요.']);
       assert.match(await page.$eval('#share-link', (link) => link.href), /#v=1&a=[^&]+&b=[^&]+$/);
     });
   });
