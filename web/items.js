@@ -408,36 +408,41 @@
         }
     }
 
-    // Weighs sets here for at most a slice's time, each step about a millisecond long, and shows
-    // what it found every REPORT_MS and at the end.
+    // Weighs sets here a slice at a time, each step about half a millisecond long, the slice
+    // leaving room for a step longer than the last one; what it found shows in a task of its own,
+    // every REPORT_MS and at the end.
     function searchHere(run) {
         const {list, a, separator} = run.order;
         const search = new core.ItemsSearch(list, a, separator);
         let budget = 16;
         let shownAt = -Infinity;
+        const showFound = (done) => {
+            shownAt = performance.now();
+            reported(JSON.parse(search.report()), done);
+        };
         const finish = () => {
-            reported(JSON.parse(search.report()), true);
+            showFound(true);
             search.delete();
         };
         const slice = () => {
             const end = performance.now() + SLICE_MS;
             let more = true;
             let took = 0;
-            while (more && performance.now() + took <= end) {
+            while (more && performance.now() + 2 * took <= end) {
                 const from = performance.now();
                 more = search.step(budget);
                 took = performance.now() - from;
-                budget = took < 0.5 ? budget * 2 : took > 1 ? Math.max(1, Math.floor(budget / 2)) : budget;
+                budget = took < 0.25 ? budget * 2 : took > 0.5 ? Math.max(1, Math.floor(budget / 2)) : budget;
             }
-            if (!more) {
-                finish();
-                return;
-            }
-            if (performance.now() - shownAt >= REPORT_MS) {
-                shownAt = performance.now();
-                reported(JSON.parse(search.report()), false);
-            }
-            nextSlice(slice);
+            if (!more)
+                nextSlice(finish);
+            else if (performance.now() - shownAt >= REPORT_MS)
+                nextSlice(() => {
+                    showFound(false);
+                    nextSlice(slice);
+                });
+            else
+                nextSlice(slice);
         };
         run.stop = () => {
             slicing = null;
