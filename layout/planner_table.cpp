@@ -108,6 +108,33 @@ constexpr PlannerControl KeptControls[] = {
     Text(List, "builds", ""),
 };
 
+// The player's items: the list and its table, then each candidate swapped in alone, the best
+// sets with how far their search has come, and the order of swaps to the best.
+constexpr PlannerColumn SwapColumns[] = {{"col-item", {}}, {"col-for", {}}, {"col-expected", {}}, {"col-rise", {}}};
+
+constexpr PlannerControl ItemsControls[] = {
+    Text(Status, "items-status", "items-waiting"),
+    Text(Items, "item-list", ""),
+    Text(Button, "items-add", "items-add"),
+    Text(Button, "items-keep", "items-keep", true),
+    Text(Button, "items-restore", "items-restore", true),
+    Text(Messages, "items-message", ""),
+    Text(TextArea, "items-paste", "items-paste"),
+    Text(Button, "items-import", "items-import"),
+    Text(Button, "items-copy", "items-copy"),
+    Text(Heading, "item-swaps-heading", "item-swaps"),
+    Grid("item-swaps", PlannerRows::Fixed, SwapColumns),
+    Text(Heading, "best-sets-heading", "best-sets"),
+    Text(Progress, "search-progress", ""),
+    Text(Button, "search-cancel", "search-cancel", true),
+    Text(Note, "search-stopped", "search-stopped", true),
+    Text(Status, "best-summary", ""),
+    Text(Note, "sets-failed", ""),
+    Text(Sets, "best-sets", ""),
+    Text(Heading, "upgrade-order-heading", "upgrade-order"),
+    Text(Steps, "upgrade-order", ""),
+};
+
 constexpr PlannerControl BelowSections[] = {
     Text(Messages, "planner-message", ""),
 };
@@ -117,6 +144,7 @@ constexpr PlannerSection Sections[] = {
     {"chart", "chart-heading", "chart-caption", ChartControls},
     {"b", "b-heading", "", BuildBControls},
     {"share", "share-heading", "", KeptControls},
+    {"items", "items-heading", "items-caption", ItemsControls, PlannerTextTable::Items},
 };
 
 }  // namespace

@@ -25,6 +25,13 @@ enum class PlannerKind {
     Table,     // its columns; a row per quantity or per result, or those the script adds
     Chart,     // an empty picture the script draws, named by its text
     List,      // a list the script fills, named by the heading before it
+    Note,      // a line the script writes or shows, not told as it changes
+    TextArea,  // a text field of many lines with its label
+    Progress,  // how far the script's work has come, with a line that says it in words
+    Items,     // the player's items, each with its name, slot, state, the figures it gives, a
+               // choice of another figure to give and a way to remove it; the script fills it
+    Sets,      // ranked sets of items, each with its results, rise, swaps and a way to wear it
+    Steps,     // numbered steps, each a swap with the expected figure and rise after it
 };
 
 // The rows of a table, a choice or a set of fields.
@@ -75,6 +82,12 @@ struct PlannerControl {
     bool hidden;               // until the script shows it
 };
 
+// Which of the planner's tables of texts a section's keys name.
+enum class PlannerTextTable {
+    Planner,  // the worth table's, build B's, the links' and the kept builds'
+    Items,    // the player's items' and their sets'
+};
+
 // A section names its heading "{id}-heading" and its caption, which describes its tables,
 // "{id}-caption".
 struct PlannerSection {
@@ -82,6 +95,7 @@ struct PlannerSection {
     std::string_view headingKey;
     std::string_view captionKey;  // empty: none
     std::span<const PlannerControl> controls;
+    PlannerTextTable texts = PlannerTextTable::Planner;
 };
 
 // The planner: its heading, what stands above its sections, the sections, what follows them;

@@ -11,6 +11,7 @@
 namespace planner {
 namespace {
 
+constexpr std::u16string_view Version = u"v=2&";
 constexpr std::u16string_view Head = u"v=2&a=";
 constexpr std::u16string_view BeforeB = u"&b=";
 constexpr std::u16string_view BeforeItems = u"&i=";
@@ -79,6 +80,11 @@ std::u16string ItemsLinkFragment(const BuildTexts& a, const BuildTexts& b, const
 {
     return std::u16string(Head) + TextList(a) + std::u16string(BeforeB) + TextList(b) + std::u16string(BeforeItems) +
            ItemsPart(items);
+}
+
+bool IsItemsLinkFragment(std::u16string_view fragment)
+{
+    return fragment.starts_with(Version);
 }
 
 std::variant<LinkedItems, std::u16string> ReadItemsLinkFragment(std::u16string_view fragment,

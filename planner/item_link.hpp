@@ -19,6 +19,9 @@ inline constexpr std::size_t LongestItemsFragment = 16000;
 std::u16string ItemsPart(const ItemList& items);
 std::u16string ItemsLinkFragment(const BuildTexts& a, const BuildTexts& b, const ItemList& items);
 
+// Whether a fragment is of this version, whatever else it holds: the rules above read it.
+bool IsItemsLinkFragment(std::u16string_view fragment);
+
 struct LinkedItems {
     BuildTexts a;
     BuildTexts b;

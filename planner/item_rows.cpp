@@ -13,7 +13,7 @@ namespace planner {
 namespace {
 
 // The item a row of at most ItemColumnCount cells gives, or the first fault of its cells.
-std::variant<Item, ItemFault> ItemOfCells(const std::vector<std::u16string>& cells, std::span<const Item> before,
+std::variant<Item, ItemFault> ReadItem(const std::vector<std::u16string>& cells, std::span<const Item> before,
                                           const calc::TFormatSettings& settings)
 {
     if (cells.size() > ItemColumnCount)
@@ -52,6 +52,17 @@ ItemCells CellsOf(const Item& item)
     return cells;
 }
 
+std::optional<Item> ItemOfCells(const ItemCells& cells)
+{
+    const std::optional<ItemState> state = ItemStateNamed(cells[StateColumn]);
+    if (!state)
+        return std::nullopt;
+    Item item{cells[NameColumn], cells[SlotColumn], *state, {}};
+    for (std::size_t i = 0; i < InputCount; ++i)
+        item.gives[InputIndex(FigureColumns()[i].field)] = cells[FirstFigureColumn + i];
+    return item;
+}
+
 bool IsBlankRow(const ItemRow& row)
 {
     return std::all_of(row.cells.begin(), row.cells.end(), [](const std::u16string& cell) { return cell.empty(); });
@@ -70,7 +81,7 @@ std::variant<ItemList, std::u16string> ItemsOfRows(std::span<const ItemRow> rows
     for (const ItemRow& row : rows) {
         if (IsBlankRow(row))
             continue;
-        std::variant<Item, ItemFault> read = ItemOfCells(row.cells, items, settings);
+        std::variant<Item, ItemFault> read = ReadItem(row.cells, items, settings);
         if (const ItemFault* fault = std::get_if<ItemFault>(&read))
             return RowFaultMessage(row.number, fault->column, fault->reason);
         items.push_back(std::get<Item>(std::move(read)));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -16,6 +17,10 @@ namespace planner {
 // One item as the cells of a row, in the columns' order: how a table and a link carry it.
 using ItemCells = std::array<std::u16string, ItemColumnCount>;
 ItemCells CellsOf(const Item& item);
+
+// The item whose cells these are, none where its state is not one of ItemStateTexts; no other
+// rule is checked.
+std::optional<Item> ItemOfCells(const ItemCells& cells);
 
 // A row as it was read: its number where the player sees it (1 for the first) and its cells,
 // as many as it had.

@@ -10,7 +10,7 @@ namespace planner {
 // Every text of the items section, in one place, as PlannerTexts holds the rest of the planner's:
 // a front end writes the fixed ones into its section and takes the rest by key. "{name}" and
 // "{figure}" stand for what a message quotes.
-inline constexpr std::array<PlannerText, 60> ItemTexts{{
+inline constexpr auto ItemTexts = std::to_array<PlannerText>({
     {"items-heading", u"장비 목록과 조합"},
     {"items-caption", u"마지막 \"계산\"의 값에서 장비를 바꾸었을 때"},
     {"items-waiting", u"\"계산\"을 누르면 조합을 따집니다."},
@@ -71,7 +71,16 @@ inline constexpr std::array<PlannerText, 60> ItemTexts{{
     {"figure-digits", u"0부터 9까지의 숫자만 적을 수 있습니다."},
     {"figure-unheld", u"창의 칸에 넣을 수 없는 글자가 있습니다."},
     {"figure-not-number", u"숫자가 아닙니다."},
-}};
+
+    // The list's editor, its store and the sections as the page shows them.
+    {"state-candidate", u"후보"},
+    {"new-item", u"장비 {figure}"},
+    {"new-slot", u"슬롯 {figure}"},
+    {"items-skipped", u"저장된 장비 중 읽을 수 없는 {figure}개를 건너뛰었습니다."},
+    {"items-kept", u"장비 목록을 저장했습니다."},
+    {"items-restored", u"저장한 장비 목록으로 되돌렸습니다."},
+    {"col-rise", u"상승"},
+});
 
 // The text of a key, empty for a key the table lacks: for a front end that looks texts up by key.
 constexpr std::u16string_view ItemTextOf(std::string_view key)

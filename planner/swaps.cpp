@@ -38,7 +38,7 @@ SetChoice Swapped(const SetSpace& space, SetChoice set, const Swap& swap)
 std::u16string SwapText(const ItemList& items, const SetSpace& space, const Swap& swap)
 {
     const std::u16string from = swap.from ? items[*swap.from].name : std::u16string(ItemText("no-item"));
-    return space.Slots()[swap.slot].name + u": " + from + u" → " + items[swap.to].name;
+    return space.Slots()[swap.slot].name + u": " + from + std::u16string(SwapArrow) + items[swap.to].name;
 }
 
 std::u16string SwapsText(const ItemList& items, const SetSpace& space, const SetChoice& set)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "planner/items.hpp"
@@ -25,6 +26,9 @@ std::vector<Swap> SwapsTo(const SetSpace& space, const SetChoice& set);
 // The set after one more swap, which must be one of SwapsTo of the worn set to a set that the
 // given one is on the way to.
 SetChoice Swapped(const SetSpace& space, SetChoice set, const Swap& swap);
+
+// What stands between the item that goes and the item that comes.
+inline constexpr std::u16string_view SwapArrow = u" → ";
 
 // "슬롯: 옛 장비 → 새 장비", "없음" where no item goes.
 std::u16string SwapText(const ItemList& items, const SetSpace& space, const Swap& swap);

@@ -262,10 +262,9 @@
     // leaves its text to the system's faces.
     const fontsLoaded = Promise.allSettled(Array.from(document.fonts, (face) => face.load()));
     fontsLoaded.then(() => document.documentElement.classList.remove('loading'));
-    const fromBase64 = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-        : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)));
     const coreStarted = new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve))
-        .then(() => HarnvelCore({wasmBinary: fromBase64(harnvelCoreWasm)}))
+        .then(() => harnvelCoreBytes())
+        .then((bytes) => HarnvelCore({wasmBinary: bytes}))
         .then((loaded) => {
             core = loaded;
             keyboardOrder = core.KeyboardOrder().map(byId);

@@ -314,7 +314,7 @@
 
     // --- moving between the window and the planner ---
 
-    const focusable = () => Array.from(planner.querySelectorAll('input, select, button, a[href]'))
+    const focusable = () => Array.from(planner.querySelectorAll('input, select, textarea, button, a[href]'))
         .filter((element) => !element.disabled && element.getClientRects().length > 0);
     let inWindow = null;
     let inPlanner = null;
@@ -350,9 +350,13 @@
     // --- the link of both builds ---
 
     const pageAddress = () => location.href.split('#')[0];
+    // The items' script puts the player's list into it where it fits.
     function updateLink() {
-        if (core)
-            link.href = `${pageAddress()}#${core.PlannerLinkFragment(windowTexts(), bTexts())}`;
+        if (!core)
+            return;
+        const share = {a: windowTexts(), b: bTexts(), fragment: ''};
+        document.dispatchEvent(new CustomEvent('harnvelshare', {detail: share}));
+        link.href = `${pageAddress()}#${share.fragment || core.PlannerLinkFragment(share.a, share.b)}`;
     }
     // After every handler of the window's and the planner's that may change a text.
     document.addEventListener('input', updateLink);

@@ -21,6 +21,7 @@
 #include "planner/session.hpp"
 #include "planner/worth_table.hpp"
 #include "web/answer_json.hpp"
+#include "web/planner_json.hpp"
 
 namespace {
 
@@ -31,19 +32,9 @@ using web::JsonBool;
 using web::JsonNumber;
 using web::JsonObject;
 using web::JsonString;
-
-planner::BuildTexts TextsOf(const val& array)
-{
-    planner::BuildTexts texts;
-    for (std::size_t i = 0; i < planner::InputCount; ++i)
-        texts[i] = array[i].as<std::u16string>();
-    return texts;
-}
-
-Json TextsJson(const planner::BuildTexts& texts)
-{
-    return JsonArray(texts, [](const std::u16string& text) { return JsonString(text); });
-}
+using web::MessageJson;
+using web::TextsJson;
+using web::TextsOf;
 
 Json WorthJson(const planner::WorthTable& table)
 {
@@ -89,14 +80,6 @@ Json ComparisonJson(const planner::Comparison& comparison)
          })},
         {"summary", JsonString(comparison.summary)},
         {"error", JsonString(comparison.error)},
-    });
-}
-
-// A message as its pieces, so that the page can isolate what it quotes.
-Json MessageJson(const planner::Message& message)
-{
-    return JsonArray(message, [](const planner::MessagePiece& piece) {
-        return JsonObject({{"text", JsonString(piece.text)}, {"quoted", JsonBool(piece.quoted)}});
     });
 }
 
@@ -165,7 +148,7 @@ public:
     // B then being the link's.
     std::u16string OpenLink(const std::u16string& fragment)
     {
-        const std::optional<planner::LinkOpening> opening = planner::OpenLink(fragment);
+        const std::optional<planner::LinkOpening> opening = planner::OpenLink(fragment, calc::ProcessFormatSettings);
         if (!opening)
             return u"null";
         if (!opening->builds)

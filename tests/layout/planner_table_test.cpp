@@ -9,6 +9,7 @@
 
 #include "layout/layout_table.hpp"
 #include "planner/build_link.hpp"
+#include "planner/item_texts.hpp"
 #include "planner/planner_texts.hpp"
 
 namespace {
@@ -65,26 +66,46 @@ std::vector<std::string> AllIds()
     return ids;
 }
 
-// A key that names no text would leave its control blank without a word.
-TEST(PlannerTable, NamesOnlyTextsThePlannerHas)
+// The keys of a run of controls.
+std::vector<std::string_view> KeysOf(std::span<const PlannerControl> controls)
 {
-    std::vector<std::string_view> keys{layout::Planner.headingKey};
-    for (const layout::PlannerSection& section : layout::Planner.sections)
-        keys.insert(keys.end(), {section.headingKey, section.captionKey});
-    for (const PlannerControl* control : AllControls()) {
-        keys.push_back(control->textKey);
-        for (const layout::PlannerColumn& column : control->columns) {
+    std::vector<std::string_view> keys;
+    for (const PlannerControl& control : controls) {
+        keys.push_back(control.textKey);
+        for (const layout::PlannerColumn& column : control.columns) {
             keys.push_back(column.titleKey);
             for (const layout::PlannerCell& cell : column.cells)
                 keys.push_back(cell.textKey);
         }
-        for (const layout::PlannerOption& option : control->options)
+        for (const layout::PlannerOption& option : control.options)
             keys.push_back(option.textKey);
     }
-    for (const std::string_view key : keys) {
-        if (!key.empty()) {
-            EXPECT_FALSE(planner::PlannerTextOf(key).empty()) << key;
+    return keys;
+}
+
+// A key that names no text would leave its control blank without a word: each names one of the
+// table of texts its section names, the controls above and below the sections the planner's own.
+TEST(PlannerTable, NamesOnlyTextsThePlannerHas)
+{
+    const auto expectTexts = [](const std::vector<std::string_view>& keys, layout::PlannerTextTable table) {
+        for (const std::string_view key : keys) {
+            if (!key.empty()) {
+                EXPECT_FALSE((table == layout::PlannerTextTable::Items ? planner::ItemTextOf(key)
+                                                                        : planner::PlannerTextOf(key))
+                                 .empty())
+                    << key;
+            }
         }
+    };
+    std::vector<std::string_view> keys = KeysOf(layout::Planner.above);
+    const std::vector<std::string_view> below = KeysOf(layout::Planner.below);
+    keys.insert(keys.end(), below.begin(), below.end());
+    keys.push_back(layout::Planner.headingKey);
+    expectTexts(keys, layout::PlannerTextTable::Planner);
+    for (const layout::PlannerSection& section : layout::Planner.sections) {
+        std::vector<std::string_view> own = KeysOf(section.controls);
+        own.insert(own.end(), {section.headingKey, section.captionKey});
+        expectTexts(own, section.texts);
     }
 }
 
@@ -110,7 +131,10 @@ TEST(PlannerTable, HasTheIdsThePagesScriptUses)
     for (const char* id : {"planner-stale", "planner-message", "worth", "steps-message", "worth-summary",
                            "worth-chart-row", "worth-chart", "worth-chart-table", "b-intro", "b-copy", "b-to-a",
                            "b-error", "compare-summary", "share-link", "share-copy", "build-name", "build-save",
-                           "builds-order", "build-undo", "builds"})
+                           "builds-order", "build-undo", "builds", "items-status", "item-list", "items-add",
+                           "items-keep", "items-restore", "items-message", "items-paste", "items-import",
+                           "items-copy", "item-swaps", "search-progress", "search-cancel", "search-stopped",
+                           "best-summary", "sets-failed", "best-sets", "upgrade-order"})
         EXPECT_TRUE(has(id)) << id;
     for (const layout::PlannerRow& row : layout::RowsOf(layout::PlannerRows::Quantities))
         for (const std::string prefix : {"step-", "after-", "rise-", "bar-", "best-", "points-", "b-"})

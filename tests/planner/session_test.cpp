@@ -4,6 +4,7 @@
 
 #include "calc/calculate_damage.hpp"
 #include "planner/build_figure.hpp"
+#include "planner/item_link.hpp"
 #include "planner/link_opening.hpp"
 #include "planner/percent_text.hpp"
 #include "rules/utf16.hpp"
@@ -99,13 +100,14 @@ TEST(SessionTest, IsStaleWhileTheWindowDiffersFromWhatItsLastCalculationLeft)
 
 TEST(LinkOpeningTest, FillsBothBuildsOrSaysWhyItWasRefused)
 {
-    EXPECT_FALSE(planner::OpenLink(u"").has_value());
+    EXPECT_FALSE(planner::OpenLink(u"", {}).has_value());
 
     const std::u16string fragment = planner::LinkFragment(WorkedExample(), planner::StartTexts());
-    const std::optional<planner::LinkOpening> opened = planner::OpenLink(fragment);
+    const std::optional<planner::LinkOpening> opened = planner::OpenLink(fragment, {});
     ASSERT_TRUE(opened && opened->builds);
     EXPECT_EQ(opened->builds->a, WorkedExample());
     EXPECT_EQ(opened->builds->b, planner::StartTexts());
+    EXPECT_FALSE(opened->items) << "a \"v=1\" link leaves the list alone";
     EXPECT_EQ(opened->status, u"링크의 빌드를 넣고 계산했습니다.");
 
     const struct {
@@ -115,11 +117,51 @@ TEST(LinkOpeningTest, FillsBothBuildsOrSaysWhyItWasRefused)
         {u"v=1&a=1", u"링크를 열지 않았습니다: 형식이 맞지 않습니다."},
         {fragment + u"%G0", u"링크를 열지 않았습니다: 잘못된 % 표기가 있습니다."},
         {std::u16string(2001, u'a'), u"링크를 열지 않았습니다: 2,000자를 넘습니다."},
+        {u"v=3" + fragment.substr(3), u"링크를 열지 않았습니다: 형식이 맞지 않습니다."},
+        {u"v=2" + fragment.substr(3), u"링크를 열지 않았습니다: 형식이 맞지 않습니다."},
     };
     for (const auto& [text, status] : refused) {
-        const std::optional<planner::LinkOpening> opening = planner::OpenLink(text);
+        const std::optional<planner::LinkOpening> opening = planner::OpenLink(text, {});
         ASSERT_TRUE(opening);
         EXPECT_FALSE(opening->builds) << rules::ToUtf8(text);
+        EXPECT_FALSE(opening->items) << rules::ToUtf8(text);
+        EXPECT_EQ(opening->status, status);
+    }
+}
+
+// A "v=2" link fills both builds and the list, up to 16,000 characters, its figures read with the
+// page's separator; refused whole, by the builds' rules or the table's, it fills nothing.
+TEST(LinkOpeningTest, FillsTheListFromALinkOfTheItemsVersion)
+{
+    const planner::ItemList items{planner::Item{u"반지", u"손", planner::ItemState::Worn, {}}};
+    planner::ItemList comma = items;
+    comma[0].gives[planner::InputIndex(Field::edt9)] = u"5,5";
+    const calc::TFormatSettings commaLocale{u','};
+
+    const std::optional<planner::LinkOpening> opened =
+        planner::OpenLink(planner::ItemsLinkFragment(WorkedExample(), planner::StartTexts(), comma), commaLocale);
+    ASSERT_TRUE(opened && opened->builds && opened->items);
+    EXPECT_EQ(opened->builds->a, WorkedExample());
+    EXPECT_EQ(opened->builds->b, planner::StartTexts());
+    EXPECT_EQ(*opened->items, comma);
+    EXPECT_EQ(opened->status, u"링크의 빌드를 넣고 계산했습니다.");
+
+    const std::u16string linked = planner::ItemsLinkFragment(WorkedExample(), planner::StartTexts(), items);
+    const struct {
+        std::u16string fragment;
+        calc::TFormatSettings settings;
+        std::u16string_view status;
+    } refused[] = {
+        {planner::ItemsLinkFragment(WorkedExample(), planner::StartTexts(), comma), {},
+         u"링크를 열지 않았습니다: 1행 '극대화 확률': 숫자가 아닙니다."},
+        {linked + std::u16string(16001 - linked.size(), u'0'), {}, u"링크를 열지 않았습니다: 16,000자를 넘습니다."},
+        {u"v=2&a=123456" + linked.substr(8), {}, u"링크를 열지 않았습니다: 필드에 넣을 수 없는 값이 있습니다."},
+    };
+    for (const auto& [text, settings, status] : refused) {
+        const std::optional<planner::LinkOpening> opening = planner::OpenLink(text, settings);
+        ASSERT_TRUE(opening);
+        EXPECT_FALSE(opening->builds) << rules::ToUtf8(text.substr(0, 80));
+        EXPECT_FALSE(opening->items) << rules::ToUtf8(text.substr(0, 80));
         EXPECT_EQ(opening->status, status);
     }
 }

@@ -161,7 +161,7 @@ describe('the planner', () => {
       await page.keyboard.press('F6');
       await expectFocus(page, 'step-edt1');
       // The planner's Tab cycle: round its own controls that are shown, never into the window.
-      const stops = await page.$$eval('#planner :is(input, select, button, a[href])',
+      const stops = await page.$$eval('#planner :is(input, select, textarea, button, a[href])',
         (elements) => elements.filter((element) => element.getClientRects().length > 0).map((element) => element.id));
       for (const id of [...stops.slice(1), stops[0]]) {
         await page.keyboard.press('Tab');
@@ -200,7 +200,7 @@ describe('the planner', () => {
       const live = await page.$$eval('#planner [aria-live]', (regions) => regions.map((region) =>
         `${region.id}:${region.getAttribute('aria-live')}`));
       assert.deepEqual(live, ['planner-stale:polite', 'worth-summary:polite', 'compare-summary:polite',
-        'planner-message:polite']);
+        'items-status:polite', 'items-message:polite', 'best-summary:polite', 'planner-message:polite']);
       // axe-core over the whole page with the planner filled.
       await click(page, '#b-copy');
       await typeB(page, { 'b-edt3': '2100', 'build-name': '야만 용사' });

@@ -27,7 +27,7 @@ const B_LIST = inLinkOrder(B, 'b-').map(encodeURIComponent).join(',');
 const REFUSED = [
   ['longer than 2,000 characters', `v=1&a=${WORKED_LIST}&b=${ZEROS}${'0'.repeat(2000)}`,
     '링크를 열지 않았습니다: 2,000자를 넘습니다.'],
-  ['of another version', `v=2&a=${WORKED_LIST}&b=${ZEROS}`, '링크를 열지 않았습니다: 형식이 맞지 않습니다.'],
+  ['of another version', `v=3&a=${WORKED_LIST}&b=${ZEROS}`, '링크를 열지 않았습니다: 형식이 맞지 않습니다.'],
   ['with eleven texts', `v=1&a=${WORKED_LIST}&b=0,0,0,0,0,0,0,0,0,0,0`, '링크를 열지 않았습니다: 형식이 맞지 않습니다.'],
   ['with a part more', `v=1&a=${WORKED_LIST}&b=${ZEROS}&c=1`, '링크를 열지 않았습니다: 형식이 맞지 않습니다.'],
   ['with a broken escape', `v=1&a=%4G,52,2000,10,20,250,15,20,30,150,10,5&b=${ZEROS}`,
