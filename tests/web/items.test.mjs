@@ -14,7 +14,7 @@ import {
   allowClipboard, calculate, click, results, settle, typeFigures, typeInto, values, waitForDialog,
 } from './lib/calculator.mjs';
 import {
-  HEADER, LATE_GAME_A, LATE_GAME_SETS, TWO_SLOTS, TWO_SLOTS_A, importTable, itemsMessage, lateGameRows, listed, row,
+  HEADER, LATE_GAME_A, LONGER_SETS, TWO_SLOTS, TWO_SLOTS_A, importTable, itemsMessage, lateGameRows, listed, row,
   sections, tableOf, waitForSearch,
 } from './lib/items.mjs';
 import { pageSession } from './lib/page_session.mjs';
@@ -293,10 +293,10 @@ describe('the player\'s items', () => {
     });
   });
 
-  it('searches 10^6 sets in its worker, showing its progress and "멈추기", while the window takes typing', async () => {
+  it('searches 10^7 sets in its worker, showing its progress and "멈추기", while the window takes typing', async () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       const workers = workersOf(page);
-      await importTable(page, tableOf(lateGameRows()));
+      await importTable(page, tableOf(lateGameRows({ longer: true })));
       await typeFigures(page, LATE_GAME_A);
       await calculate(page);
       await page.waitForSelector('#search-cancel:not([hidden])');
@@ -309,7 +309,7 @@ describe('the player\'s items', () => {
       assert.equal(await page.$eval('#edt1', (input) => input.value), '1300');
       await page.waitForSelector('#search-cancel:not([hidden])');
       const before = await page.$eval('#search-progress', (bar) => [bar.value, bar.max]);
-      assert.equal(before[1], LATE_GAME_SETS);
+      assert.equal(before[1], LONGER_SETS);
       await page.click('#search-cancel');
       await page.waitForSelector('#search-stopped:not([hidden])');
       const seen = await sections(page);
@@ -319,7 +319,7 @@ describe('the player\'s items', () => {
       assert.ok(!(await shown(page, '#search-cancel')) && !(await shown(page, '#search-progress')));
       const line = await page.$eval('#search-progress-text', (text) => text.textContent);
       const [, total, weighed] = line.match(/^조합 (\d+)개 중 (\d+)개를 따졌습니다\.$/).map(Number);
-      assert.equal(total, LATE_GAME_SETS);
+      assert.equal(total, LONGER_SETS);
       assert.ok(weighed < total, line);
     });
   });
@@ -330,7 +330,7 @@ describe('the player\'s items', () => {
       await twoSlotsSearched(page);
       await expectTwoSlots(page);
 
-      await importTable(page, tableOf(lateGameRows()));
+      await importTable(page, tableOf(lateGameRows({ longer: true })));
       await typeFigures(page, LATE_GAME_A);
       await calculate(page);
       await page.waitForSelector('#search-cancel:not([hidden])');
@@ -345,7 +345,7 @@ describe('the player\'s items', () => {
 
   it('supersedes a search in progress with a new "계산" or a change of the list', async () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
-      await importTable(page, tableOf(lateGameRows()));
+      await importTable(page, tableOf(lateGameRows({ longer: true })));
       await typeFigures(page, LATE_GAME_A);
       await calculate(page);
       await page.waitForSelector('#search-cancel:not([hidden])');

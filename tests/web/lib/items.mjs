@@ -38,7 +38,9 @@ export const LATE_GAME_A = {
   edt1: '1200', edt2: '1500', edt3: '8000', edt4: '300', edt5: '600', edt6: '1500',
   edt7: '80', edt8: '60', edt9: '45', edt10: '250', edt11: '30', edt12: '20',
 };
-export function lateGameRows() {
+// With `longer`, a belt slot of ten more: 10^7 sets, which the page weighs for seconds, long
+// enough for a test to type and press "멈추기" while it runs (10^6 may end first).
+export function lateGameRows({ longer = false } = {}) {
   let seed = 20270103;
   const random = () => {  // mulberry32
     seed = (seed + 0x6d2b79f5) | 0;
@@ -50,7 +52,8 @@ export function lateGameRows() {
   const ranges = [['edt3', 50, 400], ['edt4', 10, 80], ['edt5', 20, 120], ['edt7', 1, 15], ['edt8', 1, 15],
     ['edt9', 5, 60], ['edt10', 5, 50], ['edt11', 1, 10], ['edt12', 1, 10]];
   const rows = [];
-  for (const [slot, count] of [['투구', 10], ['갑옷', 10], ['장갑', 10], ['신발', 10], ['목걸이', 10], ['반지', 5]]) {
+  const slots = [['투구', 10], ['갑옷', 10], ['장갑', 10], ['신발', 10], ['목걸이', 10], ['반지', 5]];
+  for (const [slot, count] of longer ? [...slots, ['허리띠', 10]] : slots) {
     for (let k = 0; k < count; k += 1) {
       const figures = {};
       for (let figure = 0; figure < 2; figure += 1) {
@@ -65,6 +68,7 @@ export function lateGameRows() {
   return rows;
 }
 export const LATE_GAME_SETS = 10 ** 6;
+export const LONGER_SETS = 10 ** 7;
 
 // Puts a table into the text area as a paste would, and presses "표 붙여넣기".
 export async function importTable(page, table) {
