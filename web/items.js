@@ -345,7 +345,7 @@
         show(byId('search-progress-text'), report ? report.progress : '');
         if (report) {
             progress.max = Math.max(report.total, 1);
-            progress.value = report.weighed;
+            progress.value = report.settled;
         }
         byId('search-stopped').hidden = !stopped;
     }

@@ -211,7 +211,7 @@ public:
     {
         const planner::BestSets best = search_.Best();
         return JsonObject({
-            {"weighed", JsonNumber(static_cast<double>(search_.Weighed()))},
+            {"settled", JsonNumber(static_cast<double>(search_.Settled()))},
             {"total", JsonNumber(static_cast<double>(search_.Total()))},
             {"finished", JsonBool(search_.Finished())},
             {"stopped", JsonBool(best.stopped)},

@@ -1,4 +1,4 @@
-// Times the exhaustive search over a late-game list of 10^6 sets in the page: the list pasted as
+// Times the search over a late-game list of 10^6 sets in the page: the list pasted as
 // a table, A typed into the window, then from the click on "계산" to the moment the page shows
 // every set weighed, measured in the page itself; and from a click on "멈추기" to "중단됨" shown
 // (target: within 100 ms). Prints both for the search in its worker (over HTTP) and on the
@@ -19,20 +19,23 @@ const median = (values) => {
 };
 
 // Resolves window.searched to the milliseconds from the next click on "계산" to the progress line
-// saying every set was weighed.
+// saying every set was settled and the best sets of the new A shown (each round's A differs, so
+// they change; the line alone may read the same as the last round's when no slice came between).
 function watch(page) {
   return page.evaluate((total) => {
     window.searched = new Promise((resolve) => {
       let start = 0;
       addEventListener('click', () => { start = performance.now(); }, { capture: true, once: true });
       const line = document.getElementById('search-progress-text');
+      const best = document.getElementById('best-sets');
+      const before = best.textContent;
       const observer = new MutationObserver(() => {
-        if (start && line.textContent === `조합 ${total}개 중 ${total}개를 따졌습니다.`) {
+        if (start && line.textContent === `조합 ${total}개 중 ${total}개를 따졌습니다.` && best.textContent !== before) {
           observer.disconnect();
           resolve(performance.now() - start);
         }
       });
-      observer.observe(line, { childList: true, characterData: true, subtree: true });
+      observer.observe(document.getElementById('planner'), { childList: true, characterData: true, subtree: true });
     });
   }, LATE_GAME_SETS);
 }
@@ -69,9 +72,12 @@ async function measure(browser, url, where) {
       await page.click('#btn2');
       times.push(await page.evaluate(() => window.searched));
     }
+    // A list the bound cannot cut (every set ties), so that a search runs long enough to stop.
+    await importTable(page, tableOf(lateGameRows({ longer: 2 })));
     const stops = [];
     for (let round = 0; round < Number(rounds); round += 1) {
-      await typeInto(page, 'edt3', round % 2 ? '8000' : '8001');
+      // The other main stat than the last calculation's, whichever the loop above ended on.
+      await typeInto(page, 'edt3', (await page.$eval('#edt3', (field) => field.value)) === '8001' ? '8000' : '8001');
       await page.click('#btn2');
       await page.waitForSelector('#search-cancel:not([hidden])');
       await watchStop(page);

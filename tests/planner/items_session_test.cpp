@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "planner/bounded_search.hpp"
 #include "planner/build_link.hpp"
 #include "planner/item_columns.hpp"
 #include "planner/item_rules.hpp"
@@ -341,7 +342,7 @@ TEST(ItemsSearch, ShowsTheBestAndTheOrderToItAtEveryStep)
 {
     planner::ItemsSearch search(TwoSlots(), TwoSlotsA, {});
     auto sets = std::make_shared<const planner::ItemSets>(TwoSlots(), TwoSlotsA, calc::TFormatSettings{});
-    planner::SetSearch direct(sets);
+    planner::BoundedSearch direct(sets);
     const planner::Outcome a = planner::Calculate(TwoSlotsA, {});
     EXPECT_TRUE(search.Order().empty());
     bool more = true;
@@ -359,16 +360,26 @@ TEST(ItemsSearch, ShowsTheBestAndTheOrderToItAtEveryStep)
             EXPECT_EQ(search.Order()[i].swap, order[i].swap);
     }
     EXPECT_TRUE(search.Finished());
-    EXPECT_EQ(search.Weighed(), 9u);
+    EXPECT_EQ(search.Settled(), 9u);
     EXPECT_EQ(search.Total(), 9u);
     EXPECT_EQ(search.Order().size(), 2u);
 
-    planner::ItemsSearch stopped(TwoSlots(), TwoSlotsA, {});
-    stopped.Step(3);
+    // Stopped part of the way through a list too large to settle in one slice (5^4 sets: the
+    // search settles small groups whole), it says how far it got and that it stopped.
+    planner::ItemList many;
+    for (const std::u16string slot : {u"a", u"b", u"c", u"d"})
+        for (const std::u16string stat : {u"10", u"20", u"30", u"40", u"50"})
+            many.push_back(MakeItem(slot + stat, slot, stat == u"10" ? ItemState::Worn : ItemState::Candidate,
+                                    {{Field::edt3, stat}, {Field::edt8, slot == u"a" ? stat : u"1"}}));
+    planner::ItemsSearch stopped(many, TwoSlotsA, {});
+    stopped.Step(1);
     stopped.Stop();
-    EXPECT_FALSE(stopped.Step(3));
+    EXPECT_FALSE(stopped.Step(1));
     EXPECT_TRUE(stopped.Best().stopped);
-    EXPECT_EQ(stopped.Best().progress, u"조합 9개 중 3개를 따졌습니다.");
+    ASSERT_LT(stopped.Settled(), stopped.Total());
+    const std::string settled = std::to_string(stopped.Settled());
+    EXPECT_EQ(stopped.Best().progress,
+              u"조합 625개 중 " + std::u16string(settled.begin(), settled.end()) + u"개를 따졌습니다.");
 }
 
 }  // namespace

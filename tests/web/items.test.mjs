@@ -315,7 +315,7 @@ describe('the player\'s items', () => {
       const seen = await sections(page);
       assert.equal(seen.stopped, true);
       assert.equal(seen.best.length, 10, 'the best it had found');
-      assert.ok(seen.order.length > 0);
+      assert.equal(seen.order.length, 0, 'every set ties, so the worn one, with no swap, ranks first');
       assert.ok(!(await shown(page, '#search-cancel')) && !(await shown(page, '#search-progress')));
       const line = await page.$eval('#search-progress-text', (text) => text.textContent);
       const [, total, weighed] = line.match(/^조합 (\d+)개 중 (\d+)개를 따졌습니다\.$/).map(Number);

@@ -38,8 +38,9 @@ export const LATE_GAME_A = {
   edt1: '1200', edt2: '1500', edt3: '8000', edt4: '300', edt5: '600', edt6: '1500',
   edt7: '80', edt8: '60', edt9: '45', edt10: '250', edt11: '30', edt12: '20',
 };
-// With `longer`, a belt slot of ten more: 10^7 sets, which the page weighs for seconds, long
-// enough for a test to type and press "멈추기" while it runs (10^6 may end first).
+// With `longer`, a belt slot of ten more (with 2, a cape slot too) and every item of a slot giving
+// what its first gives: 10^7 sets (10^8) that all tie, which no bound can leave unweighed, so that the page weighs them for
+// seconds, long enough for a test to type and press "멈추기" while it runs.
 export function lateGameRows({ longer = false } = {}) {
   let seed = 20270103;
   const random = () => {  // mulberry32
@@ -53,14 +54,17 @@ export function lateGameRows({ longer = false } = {}) {
     ['edt9', 5, 60], ['edt10', 5, 50], ['edt11', 1, 10], ['edt12', 1, 10]];
   const rows = [];
   const slots = [['투구', 10], ['갑옷', 10], ['장갑', 10], ['신발', 10], ['목걸이', 10], ['반지', 5]];
-  for (const [slot, count] of longer ? [...slots, ['허리띠', 10]] : slots) {
+  const extra = [['허리띠', 10], ['망토', 10]].slice(0, longer === true ? 1 : Number(longer));
+  for (const [slot, count] of [...slots, ...extra]) {
+    let first = null;
     for (let k = 0; k < count; k += 1) {
-      const figures = {};
-      for (let figure = 0; figure < 2; figure += 1) {
+      const figures = longer && first ? first : {};
+      for (let figure = 0; figure < 2 && !(longer && first); figure += 1) {
         const [field, low, high] = ranges[between(0, ranges.length - 1)];
         const value = between(low, high);
         figures[field] = field === 'edt9' ? `${Math.floor(value / 10)}.${value % 10}` : String(value);
       }
+      first ??= figures;
       const worn = k === 0 || (slot === '반지' && k === 1);
       rows.push(row(`${slot} ${k + 1}`, slot, worn ? '착용' : '', figures));
     }
