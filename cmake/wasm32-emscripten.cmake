@@ -12,6 +12,7 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -include ${CMAKE_CURRENT_LIST_DIR}/libcxx-compat.hpp")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
 
-# The page's core runs at first in the browser's baseline compiler, which inlines nothing: -O2
-# halves the planner's eleven calculations per "계산" against -Os, and -O3 only adds size.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the Release build type")
+# -Os: with the items' searches in it, the core at -O2 took the page past 300 KB compressed
+# (344 KB; 290 KB at -Os), while the planner's tables and the search stay well within their
+# times at -Os (bench/web_planner, bench/web_search).
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of the Release build type")

@@ -269,6 +269,10 @@
             core = loaded;
             keyboardOrder = core.KeyboardOrder().map(byId);
             window1 = new core.TForm1(page);
+            // A link's items are read with the browser's separator ("12,5" in a "," locale), so
+            // with a link the separator is read now; without one it waits, its first use is slow.
+            if (location.hash)
+                readDecimalSeparator();
             // The planner shares the core; a link it opens fills the fields before they take input.
             document.dispatchEvent(new CustomEvent('harnvelcore', {detail: core}));
         });

@@ -522,3 +522,21 @@ describe('the player\'s items and assistive technology', () => {
     });
   });
 });
+
+describe('a link of the items opened where the decimal separator is ","', () => {
+  const session = pageSession({ acceptLang: 'de-DE' });
+
+  // The link is opened as the page starts, before anything else reads the browser's separator:
+  // its item's chance "12,5" is a number here, as it is when the list is typed.
+  it('reads its items\' figures with the browser\'s separator', async () => {
+    const a = '100,100,200,0,0,100,0,0,50,100,0,0';
+    const cells = ['반지 하나', '반지', '', '', '', '', '', '', '', '12,5', '', '', '', '', ''];
+    const url = `${session.url()}#v=2&a=${a}&b=${a}&i=${cells.map(encodeURIComponent).join(',')}`;
+    await withPage(session.browser, url, {}, async (page) => {
+      await waitForText(page, 'link-status', '링크의 빌드를 넣고 계산했습니다.');
+      assert.deepEqual(await listed(page), ['반지 하나']);
+      assert.equal(await page.$eval(itemSelector('반지 하나'), (item) => item.classList.contains('item-fault')), false);
+      assert.equal(await page.$eval(`${itemSelector('반지 하나')} input[data-field="edt9"]`, (input) => input.value), '12,5');
+    });
+  });
+});
