@@ -44,19 +44,14 @@ std::u16string EntryText(const ItemCells& cells)
     return JsonArray(values);
 }
 
-// Each element read in turn, by the list's rules against the items read before it. A stored text
-// that is no list at all is kept whole, as a string the list holds first.
+// Each element read in turn, by the list's rules against the items read before it.
 std::vector<Entry> EntriesOf(std::u16string_view stored)
 {
-    if (stored.find_first_not_of(u" \t\n\r") == std::u16string_view::npos)
-        return {};
-    const std::optional<std::vector<std::u16string_view>> elements = JsonArrayElements(stored);
-    if (!elements)
-        return {Entry{JsonString(stored), std::nullopt}};
     std::vector<Entry> entries;
     ItemList read;
-    for (const std::u16string_view element : *elements) {
-        Entry& entry = entries.emplace_back(Entry{std::u16string(element), std::nullopt});
+    for (std::u16string& text : StoredEntries(stored)) {
+        Entry& entry = entries.emplace_back(Entry{std::move(text), std::nullopt});
+        const std::u16string_view element = entry.stored;
         const std::optional<ItemCells> cells = CellsOfElement(element);
         std::optional<Item> item = cells ? ItemOfCells(*cells) : std::nullopt;
         if (item && !ListFaultOf(*item, read)) {

@@ -192,6 +192,16 @@ std::optional<std::vector<std::u16string_view>> JsonArrayElements(std::u16string
     return elements;
 }
 
+std::vector<std::u16string> StoredEntries(std::u16string_view stored)
+{
+    if (stored.find_first_not_of(u" \t\n\r") == std::u16string_view::npos)
+        return {};
+    const std::optional<std::vector<std::u16string_view>> elements = JsonArrayElements(stored);
+    if (!elements)
+        return {JsonString(stored)};
+    return {elements->begin(), elements->end()};
+}
+
 std::optional<std::vector<JsonMember>> JsonObjectMembers(std::u16string_view text)
 {
     Reader reader(text);

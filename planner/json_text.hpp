@@ -16,6 +16,10 @@ inline constexpr int MaxJsonDepth = 64;
 // the text is anything else.
 std::optional<std::vector<std::u16string_view>> JsonArrayElements(std::u16string_view text);
 
+// The entries of a stored list, each exactly as stored: none for an empty store, and a stored
+// text that is no list at all kept whole, as one string entry, so that writing back loses nothing.
+std::vector<std::u16string> StoredEntries(std::u16string_view stored);
+
 // One member of an object: its name, decoded, and its value as it stands in the text.
 struct JsonMember {
     std::u16string name;

@@ -54,17 +54,13 @@ std::u16string EntryText(const KeptBuild& build)
     return JsonObject({{u"name", JsonString(build.name)}, {u"texts", JsonString(TextList(build.texts))}});
 }
 
-// A stored text that is no list at all is kept whole, as a string the list holds first.
 std::vector<Entry> EntriesOf(std::u16string_view stored)
 {
-    if (stored.find_first_not_of(u" \t\n\r") == std::u16string_view::npos)
-        return {};
-    const std::optional<std::vector<std::u16string_view>> elements = JsonArrayElements(stored);
-    if (!elements)
-        return {Entry{JsonString(stored), std::nullopt}};
     std::vector<Entry> entries;
-    for (const std::u16string_view element : *elements)
-        entries.push_back({std::u16string(element), BuildOf(element)});
+    for (std::u16string& element : StoredEntries(stored)) {
+        std::optional<KeptBuild> build = BuildOf(element);
+        entries.push_back({std::move(element), std::move(build)});
+    }
     return entries;
 }
 
