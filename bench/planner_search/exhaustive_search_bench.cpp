@@ -7,11 +7,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "calc/calculate_damage.hpp"
+#include "planner/field_operands.hpp"
 #include "planner/set_search.hpp"
 #include "planner/set_texts.hpp"
 #include "planner/set_weighing.hpp"
+#include "planner/weighing.hpp"
 
 namespace {
 
@@ -85,6 +88,25 @@ void ExhaustiveSearch(benchmark::State& state)
     state.counters["sets/s"] = benchmark::Counter(static_cast<double>(weighed), benchmark::Counter::kIsRate);
 }
 
+// The set path's one-set rate over the list's own sets: 1,024 sets spread through the list, each
+// set's operands converted once ahead, weighed in turn. The exhaustive search's rate is held
+// against this one.
+void OneSetOfTheListBySetPath(benchmark::State& state)
+{
+    const auto sets = LateGameSets();
+    const std::uint64_t count = sets->Space().Count().value();
+    std::vector<planner::FieldOperands> operands;
+    for (std::uint64_t k = 0; k < 1024; ++k)
+        operands.push_back(planner::OperandsOf(sets->TextsOf(sets->Space().At(k * (count / 1024))).texts, {}));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        planner::Weighing weighing = planner::Weigh(operands[next]);
+        benchmark::DoNotOptimize(weighing);
+        next = (next + 1) % operands.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // A set a few swaps from the worn one, weighed as the search weighs it: its texts, then its figures.
 void OneSetBySetPath(benchmark::State& state)
 {
@@ -110,6 +132,7 @@ void OneSetByCalculateDamage(benchmark::State& state)
 }
 
 BENCHMARK(ExhaustiveSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(OneSetOfTheListBySetPath)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OneSetBySetPath)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OneSetByCalculateDamage)->Repetitions(5)->ReportAggregatesOnly(true);
 
