@@ -14,16 +14,18 @@ template <Rounding rounding>
 Extended AddMagnitudes(Unpacked a, Unpacked b, ArithmeticFlags& flags)
 {
     const auto distance = static_cast<unsigned>(a.exponent - b.exponent);
-    const Wide aligned = ShiftRightJam128({b.significand, 0}, distance);
+    // Within 64 bits of each other, b's bits all fit the 128 and nothing is lost; the shifts
+    // are written so that a distance of 0 needs no branch of its own.
+    const Wide aligned = distance < 64 ? Wide{b.significand >> distance, (b.significand << 1) << (63 - distance)}
+                                       : ShiftRightJam128({b.significand, 0}, distance);
     bool carry = false;
-    Wide sum = Add128({a.significand, 0}, aligned, carry);
-    int32_t exponent = a.exponent;
-    if (carry) {
-        sum = ShiftRightJam128(sum, 1);
-        sum.high |= kTopBit;
-        ++exponent;
-    }
-    return RoundAndPack<rounding>(a.sign, exponent, sum.high, sum.low, flags);
+    const Wide sum = Add128({a.significand, 0}, aligned, carry);
+    // A carry out shifts the sum right by one, its lost bit jammed into the lowest; without a
+    // branch, as sums carry about as often as not.
+    const uint64_t c = carry ? 1 : 0;
+    const uint64_t high = (sum.high >> c) | (c << 63);
+    const uint64_t low = (sum.low >> c) | ((sum.high & c) << 63) | (sum.low & c);
+    return RoundAndPack<rounding>(a.sign, a.exponent + static_cast<int32_t>(c), high, low, flags);
 }
 
 // Both finite and nonzero, of opposite signs.

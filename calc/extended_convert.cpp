@@ -59,7 +59,9 @@ Extended Extended::FromDouble(double value)
         if (fraction == 0) return Zero(sign);
         return FromScaledInteger(sign, fraction, 1 - kDoubleBias - 52);
     }
-    return FromScaledInteger(sign, fraction | (uint64_t{1} << 52), field - kDoubleBias - 52);
+    // A normal double's significand moves to the top unchanged: no normalizing or rounding.
+    return Pack(sign, static_cast<uint16_t>(field - kDoubleBias + kExponentBias),
+                kTopBit | (fraction << 11));
 }
 
 template <Rounding rounding>
@@ -100,7 +102,7 @@ double ToDouble(Extended a, ArithmeticFlags& flags)
     uint64_t kept = shift == 64 ? 0 : x.significand >> shift;
     const uint64_t lost = x.significand & (shift == 64 ? ~uint64_t{0} : (uint64_t{1} << shift) - 1);
     const uint64_t half = uint64_t{1} << (shift - 1);
-    if (RoundsUp<rounding>(x.sign, kept, lost, half)) ++kept;
+    kept += RoundsUp<rounding>(x.sign, kept, lost, half) ? 1 : 0;
 
     // kept carries the leading one at bit 52 (or reaches it by rounding), which adds one
     // to the exponent field; a carry out of the significand moves it on correctly too.

@@ -72,8 +72,10 @@ constexpr Extended Infinity(bool sign) { return Pack(sign, kMaxExponentField, kT
 template <Rounding rounding>
 constexpr bool RoundsUp(bool sign, uint64_t kept, uint64_t lost, uint64_t half)
 {
+    // Bitwise, not short-circuit: the calculation's operands round either way at random, and a
+    // branch here would be mispredicted about half the time.
     if constexpr (rounding == Rounding::NearestEven)
-        return lost > half || (lost == half && (kept & 1) != 0);
+        return (lost > half) | ((lost == half) & ((kept & 1) != 0));
     else if constexpr (rounding == Rounding::Upward)
         return lost != 0 && !sign;
     else
@@ -87,12 +89,33 @@ constexpr bool OverflowsToInfinity(bool sign)
     return rounding == Rounding::NearestEven || (rounding == Rounding::Upward) != sign;
 }
 
+// RoundAndPack below the normal range: the exact value is rounded once, at the precision left
+// to a subnormal. Requires exponent <= 0.
+template <Rounding rounding>
+Extended RoundAndPackSubnormal(bool sign, int32_t exponent, uint64_t significand, uint64_t extra);
+
 // Rounds (significand + extra / 2^64) / 2^63 * 2^(exponent - kExponentBias) in the given
 // direction. Requires significand's top bit set. Below the normal range the exact value is
 // rounded once at the precision left to a subnormal; beyond the range overflow is raised.
+// Inline, as every operation ends in it.
 template <Rounding rounding>
-Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_t extra,
-                      ArithmeticFlags& flags);
+inline Extended RoundAndPack(bool sign, int32_t exponent, uint64_t significand, uint64_t extra,
+                             ArithmeticFlags& flags)
+{
+    if (exponent <= 0)
+        return RoundAndPackSubnormal<rounding>(sign, exponent, significand, extra);
+    significand += RoundsUp<rounding>(sign, significand, extra, kTopBit) ? 1 : 0;
+    if (significand == 0) {  // rounded up from all ones
+        significand = kTopBit;
+        ++exponent;
+    }
+    if (exponent >= kMaxExponentField) {
+        flags.overflow = true;
+        if (OverflowsToInfinity<rounding>(sign)) return Infinity(sign);
+        return Pack(sign, kMaxExponentField - 1, ~uint64_t{0});
+    }
+    return Pack(sign, static_cast<uint16_t>(exponent), significand);
+}
 
 inline Extended InvalidOperation(ArithmeticFlags& flags)
 {

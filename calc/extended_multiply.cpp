@@ -19,13 +19,12 @@ Extended Multiply(Extended a, Extended b, ArithmeticFlags& flags)
     if (x.kind == Kind::Zero || y.kind == Kind::Zero) return Zero(sign);
 
     // Both significands lie in [2^63, 2^64), so the product has its top bit at 127 or 126.
-    Wide product = Multiply64To128(x.significand, y.significand);
-    int32_t exponent = x.exponent + y.exponent - kExponentBias + 1;
-    if ((product.high & kTopBit) == 0) {
-        product = ShiftLeft128(product, 1);
-        --exponent;
-    }
-    return RoundAndPack<rounding>(sign, exponent, product.high, product.low, flags);
+    // Normalized without a branch, which would go either way at random.
+    const Wide product = Multiply64To128(x.significand, y.significand);
+    const unsigned shift = 1 - static_cast<unsigned>(product.high >> 63);
+    const uint64_t high = (product.high << shift) | ((product.low >> 1) >> (63 - shift));
+    const int32_t exponent = x.exponent + y.exponent - kExponentBias + 1 - static_cast<int32_t>(shift);
+    return RoundAndPack<rounding>(sign, exponent, high, product.low << shift, flags);
 }
 
 template Extended Multiply<Rounding::NearestEven>(Extended, Extended, ArithmeticFlags&);

@@ -1,7 +1,7 @@
 #pragma once
 
-// 128-bit helpers for the extended type, in plain 64-bit arithmetic so that every
-// compiler and CPU runs the same code.
+// 128-bit helpers for the extended type, in plain 64-bit arithmetic, so that every compiler
+// and CPU gives the same bits.
 
 #include <bit>
 #include <cstdint>
@@ -66,7 +66,8 @@ inline unsigned CountLeadingZeros128(Wide a)
                        : 64 + static_cast<unsigned>(std::countl_zero(a.low));
 }
 
-inline Wide Multiply64To128(uint64_t a, uint64_t b)
+// The product from 32-bit halves, which every compiler can do.
+inline Wide Multiply64To128ByHalves(uint64_t a, uint64_t b)
 {
     const uint64_t mask = 0xFFFFFFFFu;
     const uint64_t aLow = a & mask, aHigh = a >> 32;
@@ -78,6 +79,19 @@ inline Wide Multiply64To128(uint64_t a, uint64_t b)
     const uint64_t middle = (lowLow >> 32) + (lowHigh & mask) + (highLow & mask);
     return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
             (middle << 32) | (lowLow & mask)};
+}
+
+inline Wide Multiply64To128(uint64_t a, uint64_t b)
+{
+#ifdef __SIZEOF_INT128__
+    // GCC and Clang multiply in one instruction where the CPU has one, a quarter of the halves'
+    // work; the bits are the same.
+    __extension__ using Product = unsigned __int128;
+    const Product product = static_cast<Product>(a) * b;
+    return {static_cast<uint64_t>(product >> 64), static_cast<uint64_t>(product)};
+#else
+    return Multiply64To128ByHalves(a, b);
+#endif
 }
 
 // Divides numerator by divisor, giving the 64-bit quotient and the remainder.

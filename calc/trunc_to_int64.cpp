@@ -20,7 +20,9 @@ std::optional<int64_t> TryTruncToInt64(Extended value)
     const auto [significand, exponent] = MagnitudeOf(value);
     if (exponent > 0)
         return std::nullopt;  // 2^64 or more
-    const uint64_t whole = exponent >= 0 ? significand : exponent <= -64 ? 0 : significand >> -exponent;
+    // exponent is at most 0 here; a select rather than branches, as the figures vary at random.
+    const int shift = -exponent;
+    const uint64_t whole = shift >= 64 ? 0 : significand >> shift;
     const uint64_t limit = value.IsNegative() ? uint64_t{1} << 63 : (uint64_t{1} << 63) - 1;
     if (whole > limit)
         return std::nullopt;

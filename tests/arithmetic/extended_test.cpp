@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calc/extended.hpp"
+#include "calc/extended_wide.hpp"
 #include "tests/arithmetic/extended_bits.hpp"
 
 namespace {
@@ -292,5 +294,26 @@ TEST(ExtendedComparison, ZerosAreEqualAndNaNsUnordered)
         }
     }
 }
+
+#ifdef __SIZEOF_INT128__
+// The product from 32-bit halves, kept for compilers without a 128-bit type, against the
+// compiler's own 128-bit product: carries out of the middle terms at the extremes, then at random.
+TEST(WideProduct, HalvesGiveTheWholeProduct)
+{
+    __extension__ using Product = unsigned __int128;
+    std::vector<uint64_t> operands = {0, 1, 0xFFFFFFFF, uint64_t{1} << 32, kTop, kTop | 1, ~uint64_t{0},
+                                      ~uint64_t{0} - 1, 0xFFFFFFFF00000000, 0x00000000FFFFFFFF};
+    std::mt19937_64 random(64128);
+    for (int k = 0; k < 300; ++k)
+        operands.push_back(random());
+    for (const uint64_t a : operands)
+        for (const uint64_t b : operands) {
+            const calc::detail::Wide halves = calc::detail::Multiply64To128ByHalves(a, b);
+            const Product whole = static_cast<Product>(a) * b;
+            ASSERT_EQ(halves.high, static_cast<uint64_t>(whole >> 64)) << a << " × " << b;
+            ASSERT_EQ(halves.low, static_cast<uint64_t>(whole)) << a << " × " << b;
+        }
+}
+#endif
 
 }  // namespace
