@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "planner/field_operands.hpp"
 #include "planner/set_space.hpp"
@@ -21,6 +22,9 @@ public:
 
     void Choose(std::size_t slot, std::size_t choice);
     void MoveTo(const SetChoice& set);
+    // To the next set in index order (SetSpace::Advance), changing only the slots that change;
+    // false, and at the first set, after the last.
+    bool Next();
 
     const SetChoice& Set() const { return set_; }
     // It holds an item at fault, or swaps one: it fails unweighed.
@@ -30,12 +34,18 @@ public:
     Weighing Weigh();
 
 private:
+    // A bit for each field, edt1 the lowest.
+    using FieldMask = std::uint32_t;
+
     const SetValues& values_;
     SetChoice set_;
+    std::vector<FieldMask> changedBy_;  // by slot, the fields some choice of it changes
     std::size_t faultyChoices_ = 0;
     std::array<std::int64_t, InputCount> sums_{};
-    std::array<bool, InputCount> stale_{};
-    FieldOperands operands_;
+    FieldMask stale_ = 0;          // the fields whose operands are to be looked up again
+    FieldOperandRefs refs_{};      // each field's operand, in SetValues where converted ahead,
+    FieldOperands converted_;      // else here, converted for this set: the fields of `own_`
+    FieldMask own_ = 0;
 };
 
 }  // namespace planner

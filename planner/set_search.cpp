@@ -11,19 +11,18 @@ SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets)
 }
 
 SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets, std::uint64_t first, std::uint64_t last)
-    : sets_(std::move(sets)), first_(first), last_(last), next_(first), at_(sets_->Space().At(first)),
+    : sets_(std::move(sets)), first_(first), last_(last), next_(first),
       values_(std::make_shared<const SetValues>(*sets_)), cursor_(*values_), tally_(*sets_, Kept)
 {
+    cursor_.MoveTo(sets_->Space().At(first));
 }
 
 bool SetSearch::Step(std::uint64_t budget)
 {
-    const SetSpace& space = sets_->Space();
     for (; budget > 0 && next_ < last_ && !stopped_; --budget) {
-        cursor_.MoveTo(at_);
         tally_.Weigh(cursor_);
         ++next_;
-        space.Advance(at_);
+        cursor_.Next();
     }
     return next_ < last_ && !stopped_;
 }

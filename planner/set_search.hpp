@@ -50,9 +50,8 @@ private:
     std::uint64_t first_;
     std::uint64_t last_;
     std::uint64_t next_;
-    SetChoice at_;  // the set of index next_
     std::shared_ptr<const SetValues> values_;
-    SetCursor cursor_;
+    SetCursor cursor_;  // at the set of index next_
     SetTally tally_;
     bool stopped_ = false;
     bool tooMany_ = false;

@@ -1,7 +1,5 @@
 #include "planner/set_tally.hpp"
 
-#include <optional>
-
 namespace planner {
 
 void SetTally::Weigh(SetCursor& cursor)
@@ -16,10 +14,10 @@ void SetTally::Weigh(SetCursor& cursor)
         return;
     }
     // Below the last kept it cannot rank among them; at its figure the ranking decides.
-    const std::optional<double> lowest = best_.LowestKept();
-    if (lowest && weighing.figures[Expected] < *lowest)
+    if (weighing.figures[Expected] < lowest_)
         return;
     best_.Offer(sets_.Space(), WeighedOf(sets_, cursor.Set(), weighing));
+    lowest_ = best_.LowestKept().value_or(lowest_);
 }
 
 }  // namespace planner

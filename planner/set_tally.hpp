@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "planner/set_cursor.hpp"
 #include "planner/set_ranking.hpp"
@@ -27,6 +28,9 @@ public:
 private:
     const ItemSets& sets_;
     RankedSets best_;
+    // The last kept set's figure once as many are kept as it keeps, held apart from it so that
+    // the sets below it, nearly all of them, are passed over without looking into the best.
+    double lowest_ = -std::numeric_limits<double>::infinity();
     std::uint64_t failed_ = 0;
 };
 

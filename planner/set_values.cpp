@@ -141,15 +141,9 @@ FieldValue SetValues::NearestAt(std::size_t i, std::int64_t units) const
     return ValueOf(ExactDecimal::Of(text, calc::TFormatSettings{}));
 }
 
-const SetValues::Converted* SetValues::Find(std::size_t i, std::int64_t units) const
+const SetValues::Converted* SetValues::FindReachable(std::size_t i, std::int64_t units) const
 {
     const Field& field = fields_[i];
-    if (!field.index.empty()) {
-        if (units < field.first || units - field.first >= static_cast<std::int64_t>(field.index.size()))
-            return nullptr;
-        const std::int32_t k = field.index[static_cast<std::size_t>(units - field.first)];
-        return k < 0 ? nullptr : &field.converted[static_cast<std::size_t>(k)];
-    }
     const auto at = std::lower_bound(field.reachable.begin(), field.reachable.end(), units);
     if (at == field.reachable.end() || *at != units)
         return nullptr;
@@ -162,10 +156,8 @@ bool SetValues::ReadsANearest() const
                        [](const Field& field) { return field.aParsed && field.aNearest && *field.aParsed == *field.aNearest; });
 }
 
-FieldOperand SetValues::OperandAt(std::size_t i, std::int64_t units) const
+FieldOperand SetValues::ConvertAt(std::size_t i, std::int64_t units) const
 {
-    if (const Converted* converted = Find(i, units))
-        return converted->operand;
     const Field& field = fields_[i];
     return OperandOf(InputField(i), units == field.aUnits ? field.aParsed : NearestAt(i, units));
 }

@@ -42,8 +42,14 @@ public:
     bool Faulty(std::size_t slot, std::size_t choice) const { return faulty_[slot][choice]; }
 
     // The operand of the field's text in a set whose units sum to `units`: A's own text where the
-    // sum is A's, else the text of the exact value. Looked up where converted ahead, else converted.
-    FieldOperand OperandAt(std::size_t field, std::int64_t units) const;
+    // sum is A's, else the text of the exact value.
+    // Where converted ahead, else none: then ConvertAt gives it.
+    const FieldOperand* ConvertedOperandAt(std::size_t field, std::int64_t units) const
+    {
+        const Converted* converted = Find(field, units);
+        return converted ? &converted->operand : nullptr;
+    }
+    FieldOperand ConvertAt(std::size_t field, std::int64_t units) const;
 
     // A range holding ParseNumber's value of the field's text in every set whose units lie from lo
     // to hi; none where some such text is not a number. Every text written from units is read as
@@ -68,7 +74,18 @@ private:
     };
 
     FieldValue NearestAt(std::size_t field, std::int64_t units) const;
-    const Converted* Find(std::size_t field, std::int64_t units) const;
+    // Inline with ConvertedOperandAt, as a search looks up a few operands for every set it weighs.
+    const Converted* Find(std::size_t i, std::int64_t units) const
+    {
+        const Field& field = fields_[i];
+        if (field.index.empty())
+            return FindReachable(i, units);
+        if (units < field.first || units - field.first >= static_cast<std::int64_t>(field.index.size()))
+            return nullptr;
+        const std::int32_t k = field.index[static_cast<std::size_t>(units - field.first)];
+        return k < 0 ? nullptr : &field.converted[static_cast<std::size_t>(k)];
+    }
+    const Converted* FindReachable(std::size_t field, std::int64_t units) const;
     void Reach(std::size_t field);
 
     const ItemSets& sets_;

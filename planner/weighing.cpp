@@ -24,7 +24,7 @@ const Extended Half = Extended::FromDouble(0.5);
 // until then every failure is the same EOverflow and nothing has been written.
 class Run {
 public:
-    explicit Run(const FieldOperands& operands) : operands_(operands) {}
+    explicit Run(const FieldOperandRefs& operands) : operands_(operands) {}
 
     Weighing Base()
     {
@@ -53,13 +53,13 @@ public:
     }
 
 private:
-    Extended Term(Field field) const { return operands_[InputIndex(field)].term; }
+    Extended Term(Field field) const { return operands_[InputIndex(field)]->term; }
 
     // The first field of the list, in order, whose text is not a number, as the failure.
     bool Refused(std::initializer_list<Field> fields)
     {
         for (const Field field : fields)
-            if (!operands_[InputIndex(field)].number) {
+            if (!operands_[InputIndex(field)]->number) {
                 weighing_.failure = Failure::NotANumber;
                 weighing_.refusedField = InputIndex(field);
                 return true;
@@ -97,8 +97,8 @@ private:
     // Every failure in here is the same one, whatever its cause.
     void CriticalHitStage(double average)
     {
-        const FieldOperand& chance = operands_[InputIndex(Field::edt9)];
-        if (!chance.number || !operands_[InputIndex(Field::edt10)].number) {
+        const FieldOperand& chance = *operands_[InputIndex(Field::edt9)];
+        if (!chance.number || !operands_[InputIndex(Field::edt10)]->number) {
             weighing_.failure = Failure::CriticalHit;
             return;
         }
@@ -118,7 +118,7 @@ private:
     // Storing into a figure rounds to the nearest double; beyond the double range it overflows.
     double Stored(Extended value) { return calc::ToDouble(value, flags_); }
 
-    const FieldOperands& operands_;
+    const FieldOperandRefs& operands_;
     calc::ArithmeticFlags flags_;
     Weighing weighing_;
 };
@@ -144,9 +144,17 @@ std::u16string Message(const Weighing& weighing, const BuildTexts& texts)
 
 }  // namespace
 
-Weighing Weigh(const FieldOperands& operands)
+Weighing Weigh(const FieldOperandRefs& operands)
 {
     return Run(operands).Base();
+}
+
+Weighing Weigh(const FieldOperands& operands)
+{
+    FieldOperandRefs refs;
+    for (std::size_t i = 0; i < InputCount; ++i)
+        refs[i] = &operands[i];
+    return Weigh(refs);
 }
 
 Outcome OutcomeOf(const Weighing& weighing, const BuildTexts& texts, const calc::TFormatSettings& settings)

@@ -36,6 +36,11 @@ struct Weighing {
 // so any number of threads may weigh at once.
 Weighing Weigh(const FieldOperands& operands);
 
+// The operands of one set where they are held, as a search holds each value's operand once for
+// every set that reaches it.
+using FieldOperandRefs = std::array<const FieldOperand*, InputCount>;
+Weighing Weigh(const FieldOperandRefs& operands);
+
 // What Calculate gives for those texts: each written result's text (FormatNumber of
 // TruncToInt64 of its figure) and the failure's message, as the window's dialogs say it.
 Outcome OutcomeOf(const Weighing& weighing, const BuildTexts& texts, const calc::TFormatSettings& settings);
