@@ -206,7 +206,7 @@ BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : 
     for (bool improved = true; improved;) {
         improved = false;
         for (std::size_t s = 0; s < slots.size(); ++s) {
-            std::size_t bestChoice = cursor.Set()[s];
+            std::size_t bestChoice = cursor.Choice(s);
             for (std::size_t c = 0; c < slots[s].choices.size(); ++c) {
                 cursor.Choose(s, c);
                 if (const double figure = figureOf(); figure > best) {
@@ -322,7 +322,7 @@ struct BoundedSearch::Worker {
             more = false;
             for (std::size_t d = plan.Depth(); d-- > depth && !more;) {
                 const std::size_t slot = plan.order[d];
-                const std::size_t next = cursor.Set()[slot] + 1;
+                const std::size_t next = cursor.Choice(slot) + 1;
                 more = next < plan.Choices(d);
                 cursor.Choose(slot, more ? next : 0);
             }

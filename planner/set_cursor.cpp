@@ -64,7 +64,7 @@ Weighing SetCursor::Weigh()
 {
     if (!values_.InUnits()) {
         const ItemSets& sets = values_.Sets();
-        return planner::Weigh(OperandsOf(sets.TextsOf(set_).texts, sets.Settings()));
+        return planner::Weigh(OperandsOf(sets.TextsOf(Set()).texts, sets.Settings()));
     }
     for (; stale_ != 0; stale_ &= stale_ - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(stale_));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "planner/cache_line.hpp"
 #include "planner/field_operands.hpp"
 #include "planner/set_space.hpp"
 #include "planner/set_values.hpp"
@@ -15,7 +16,7 @@ namespace planner {
 // One set of a list at a time, its fields' sums in units kept up to date as its choices change,
 // so that weighing the next set looks up only the operands of the fields that changed. Where the
 // list's values are not held in units, it weighs the set from its texts.
-class SetCursor {
+class alignas(CacheLine) SetCursor {
 public:
     // At the first set, every slot's first choice.
     explicit SetCursor(const SetValues& values);
@@ -26,7 +27,8 @@ public:
     // false, and at the first set, after the last.
     bool Next();
 
-    const SetChoice& Set() const { return set_; }
+    SetChoice Set() const { return {set_.begin(), set_.end()}; }
+    std::size_t Choice(std::size_t slot) const { return set_[slot]; }
     // It holds an item at fault, or swaps one: it fails unweighed.
     bool Faulty() const { return faultyChoices_ > 0; }
 
@@ -38,7 +40,7 @@ private:
     using FieldMask = std::uint32_t;
 
     const SetValues& values_;
-    SetChoice set_;
+    std::vector<std::size_t, CacheLineAllocator<std::size_t>> set_;  // written for every set
     std::vector<FieldMask> changedBy_;  // by slot, the fields some choice of it changes
     std::size_t faultyChoices_ = 0;
     std::array<std::int64_t, InputCount> sums_{};

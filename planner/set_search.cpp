@@ -11,8 +11,14 @@ SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets)
 }
 
 SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets, std::uint64_t first, std::uint64_t last)
-    : sets_(std::move(sets)), first_(first), last_(last), next_(first),
-      values_(std::make_shared<const SetValues>(*sets_)), cursor_(*values_), tally_(*sets_, Kept)
+    : SetSearch(sets, std::make_shared<const SetValues>(*sets), first, last)
+{
+}
+
+SetSearch::SetSearch(std::shared_ptr<const ItemSets> sets, std::shared_ptr<const SetValues> values,
+                     std::uint64_t first, std::uint64_t last)
+    : sets_(std::move(sets)), first_(first), last_(last), next_(first), values_(std::move(values)),
+      cursor_(*values_), tally_(*sets_, Kept)
 {
     cursor_.MoveTo(sets_->Space().At(first));
 }

@@ -25,6 +25,9 @@ public:
     explicit SetSearch(std::shared_ptr<const ItemSets> sets);
     // The sets of indices first to last, last not included; last at most the list's count.
     SetSearch(std::shared_ptr<const ItemSets> sets, std::uint64_t first, std::uint64_t last);
+    // The same, over values of that list converted once for every search that shares them.
+    SetSearch(std::shared_ptr<const ItemSets> sets, std::shared_ptr<const SetValues> values, std::uint64_t first,
+              std::uint64_t last);
 
     // Weighs up to `budget` more sets in index order; whether any remain to be weighed after.
     bool Step(std::uint64_t budget);

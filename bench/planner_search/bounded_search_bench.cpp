@@ -19,6 +19,7 @@
 #include "planner/exact_decimal.hpp"
 #include "planner/item_table.hpp"
 #include "planner/set_search.hpp"
+#include "planner/set_values.hpp"
 #include "rules/utf16.hpp"
 
 namespace {
@@ -90,15 +91,17 @@ void TenBestOfLateGame(benchmark::State& state)
     state.counters["every_set_s"] = total * SecondsPerSet();
 }
 
-// Every one of the first 10^6 sets, split into ranges, one range for each thread.
+// Every one of the first 10^6 sets, split into ranges, one range for each thread, over the list's
+// values converted once ahead: the rate is the weighing's alone.
 void WeighEverySet(benchmark::State& state)
 {
     const auto threads = static_cast<std::uint64_t>(state.range(0));
+    const auto values = std::make_shared<const planner::SetValues>(*Sets());
     std::uint64_t weighed = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<planner::SetSearch>> parts;
         for (std::uint64_t t = 0; t < threads; ++t)
-            parts.push_back(std::make_unique<planner::SetSearch>(Sets(), ExhaustiveSets * t / threads,
+            parts.push_back(std::make_unique<planner::SetSearch>(Sets(), values, ExhaustiveSets * t / threads,
                                                                  ExhaustiveSets * (t + 1) / threads));
         std::vector<std::thread> running;
         for (const auto& part : parts)
@@ -112,6 +115,6 @@ void WeighEverySet(benchmark::State& state)
 }
 
 BENCHMARK(TenBestOfLateGame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(WeighEverySet)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(WeighEverySet)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 }  // namespace
