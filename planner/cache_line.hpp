@@ -25,10 +25,7 @@ struct CacheLineAllocator {
     {
         return static_cast<T*>(::operator new(Bytes(count), std::align_val_t{CacheLine}));
     }
-    void deallocate(T* at, std::size_t count) noexcept
-    {
-        ::operator delete(at, Bytes(count), std::align_val_t{CacheLine});
-    }
+    void deallocate(T* at, std::size_t) noexcept { ::operator delete(at, std::align_val_t{CacheLine}); }
 
     template <class U>
     bool operator==(const CacheLineAllocator<U>&) const noexcept
