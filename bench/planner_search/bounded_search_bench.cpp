@@ -7,49 +7,18 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <thread>
-#include <variant>
 #include <vector>
 
+#include "bench/planner_search/late_game.hpp"
 #include "planner/bounded_search.hpp"
-#include "planner/exact_decimal.hpp"
-#include "planner/item_table.hpp"
 #include "planner/set_search.hpp"
 #include "planner/set_values.hpp"
-#include "rules/utf16.hpp"
 
 namespace {
 
 constexpr std::uint64_t ExhaustiveSets = 1000000;
-
-// The hero without items: weapon 1200 ~ 1500, main stat 8000, extra damage 300 ~ 600, skill
-// 1500 %, bonuses 80, 60, 30 and 20 %, a chance of 45 % at a bonus of 250 %. A adds the worn
-// items' figures, as the window's fields hold them.
-planner::BuildTexts Bare()
-{
-    return {u"1200", u"1500", u"8000", u"300", u"600", u"1500", u"80", u"60", u"45", u"250", u"30", u"20"};
-}
-
-std::shared_ptr<const planner::ItemSets> LateGameSets()
-{
-    std::ifstream file(LATE_GAME_TSV, std::ios::binary);
-    const std::string table((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto read = planner::ReadItemTable(rules::FromUtf8(table), {});
-    planner::ItemList items = std::get<planner::ItemList>(std::move(read));
-    planner::BuildTexts a = Bare();
-    for (std::size_t i = 0; i < planner::InputCount; ++i) {
-        planner::ExactDecimal value = planner::ExactDecimal::Of(a[i], {});
-        for (const planner::Item& item : items)
-            if (planner::IsWornNow(item.state) && !item.gives[i].empty())
-                value = value + planner::ExactDecimal::Of(item.gives[i], {});
-        a[i] = value.Text(u'.');
-    }
-    return std::make_shared<const planner::ItemSets>(std::move(items), std::move(a), calc::TFormatSettings{});
-}
 
 const std::shared_ptr<const planner::ItemSets>& Sets()
 {
