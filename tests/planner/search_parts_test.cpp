@@ -57,7 +57,7 @@ TEST(SearchParts, MergedGiveWhatTheWholeSearchGives)
         const double tenth = whole.Best().size() == planner::BoundedSearch::Kept
                                  ? *planner::ExpectedOf(whole.Best().back())
                                  : -std::numeric_limits<double>::infinity();
-        for (const std::size_t count : {1, 2, 3, 5}) {
+        for (const std::size_t count : {1u, 2u, 3u, 5u}) {
             for (const Told told : {Told::Nothing, Told::Merged, Told::Before}) {
                 SCOPED_TRACE("list " + std::to_string(seed) + ", " + std::to_string(count) + " parts, told " +
                              std::to_string(static_cast<int>(told)));
@@ -90,7 +90,7 @@ TEST(SearchParts, WeighEverySetOnceBetweenThem)
         const EverySet every = WeighEverySet(*sets);
         planner::BoundedSearch whole(sets, 1, NoBound);
         whole.Step(All);
-        for (const std::size_t count : {2, 3, 7}) {
+        for (const std::size_t count : {2u, 3u, 7u}) {
             const auto merged = RunInParts(sets, count, All, Told::Nothing, 0, NoBound);
             EXPECT_EQ(merged->Weighed(), whole.Weighed()) << count;
             EXPECT_EQ(merged->Settled(), merged->Total()) << count;
