@@ -57,4 +57,9 @@ BestSets BestSetsOf(const BoundedSearch& search, const Outcome& a)
     return BestSetsOf(search.Sets(), search.Best(), ProgressOf(search, search.Settled()), a);
 }
 
+BestSets BestSetsOf(const MergedSearch& search, const Outcome& a)
+{
+    return BestSetsOf(search.Sets(), search.Best(), ProgressOf(search, search.Settled()), a);
+}
+
 }  // namespace planner

@@ -7,6 +7,7 @@
 
 #include "planner/build_texts.hpp"
 #include "planner/bounded_search.hpp"
+#include "planner/merged_search.hpp"
 #include "planner/outcome.hpp"
 #include "planner/set_search.hpp"
 
@@ -36,5 +37,7 @@ struct BestSets {
 BestSets BestSetsOf(const SetSearch& search, const Outcome& a);
 // The same of a bounded search, its progress the sets settled.
 BestSets BestSetsOf(const BoundedSearch& search, const Outcome& a);
+// The same of a search run in parts, its progress the sets the parts settled.
+BestSets BestSetsOf(const MergedSearch& search, const Outcome& a);
 
 }  // namespace planner

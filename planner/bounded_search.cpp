@@ -50,7 +50,7 @@ struct BoundedSearch::Plan {
         Bounded bound;
     };
 
-    Plan(const ItemSets& sets, std::size_t threads, Bound bound);
+    Plan(const ItemSets& sets, std::size_t threads, Bound bound, SearchPart part);
 
     std::size_t Depth() const { return order.size(); }
     std::size_t Choices(std::size_t depth) const { return values.Sets().Space().Slots()[order[depth]].choices.size(); }
@@ -100,12 +100,12 @@ struct BoundedSearch::Plan {
     UnitExponents exponents{};
     std::vector<SlotShortfalls> shortfalls;   // by depth, the choices not at fault
     std::size_t splitDepth = 0;
-    std::vector<Group> groups;                // the groups at splitDepth, the highest bound first
-    std::uint64_t failedAhead = 0;            // sets of groups at fault at splitDepth
+    std::vector<Group> groups;                // this part's groups at splitDepth, the highest bound first
+    std::uint64_t failedAhead = 0;            // sets of this part's groups at fault at splitDepth
     double seed = -Infinity;
 };
 
-BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : values(sets), bound(b)
+BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b, SearchPart part) : values(sets), bound(b)
 {
     const std::vector<Slot>& slots = sets.Space().Slots();
     for (std::size_t s = 0; s < slots.size(); ++s)
@@ -158,7 +158,7 @@ BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : 
     }
 
     std::uint64_t groupCount = 1;
-    while (splitDepth < depth && groupCount < GroupsPerThread * threads && setsFrom[splitDepth] > SmallGroup)
+    while (splitDepth < depth && groupCount < GroupsPerThread * threads * part.count && setsFrom[splitDepth] > SmallGroup)
         groupCount *= Choices(splitDepth++);
     // Every prefix of splitDepth choices, in index order; those at fault fail whole.
     std::vector<std::size_t> prefix(splitDepth, 0);
@@ -172,10 +172,11 @@ BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : 
             if (values.InUnits())
                 sums = Add(sums, d, prefix[d]);
         }
-        if (faulty)
-            failedAhead += setsFrom[splitDepth];
-        else
+        // The groups at fault are the first part's: they fail whole, unweighed.
+        if (!faulty)
             groups.push_back({prefix, BoundOf(splitDepth, sums)});
+        else if (part.index == 0)
+            failedAhead += setsFrom[splitDepth];
         more = false;
         for (std::size_t d = splitDepth; d-- > 0 && !more;) {
             more = ++prefix[d] < Choices(d);
@@ -185,6 +186,12 @@ BoundedSearch::Plan::Plan(const ItemSets& sets, std::size_t threads, Bound b) : 
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& x, const Group& y) { return x.bound.upper > y.bound.upper; });
+    // Each part takes every count-th group of that order, so that each has some of the groups
+    // likely to hold the best sets and some of the easy ones.
+    std::vector<Group> share;
+    for (std::size_t g = part.index; g < groups.size(); g += part.count)
+        share.push_back(std::move(groups[g]));
+    groups = std::move(share);
 
     // A first tenth figure: the ten best distinct sets met while improving the worn set one slot
     // at a time, each slot's best choice taken in turn until none improves.
@@ -344,7 +351,7 @@ struct BoundedSearch::Worker {
     std::uint64_t weighed = 0;
 };
 
-BoundedSearch::BoundedSearch(std::shared_ptr<const ItemSets> sets, std::size_t threads, Bound bound)
+BoundedSearch::BoundedSearch(std::shared_ptr<const ItemSets> sets, std::size_t threads, Bound bound, SearchPart part)
     : sets_(std::move(sets)), bar_(-Infinity)
 {
     tooMany_ = !sets_->Space().Count();
@@ -352,7 +359,7 @@ BoundedSearch::BoundedSearch(std::shared_ptr<const ItemSets> sets, std::size_t t
         return;
     total_ = *sets_->Space().Count();
     threads = std::max<std::size_t>(threads, 1);
-    plan_ = std::make_unique<const Plan>(*sets_, threads, bound);
+    plan_ = std::make_unique<const Plan>(*sets_, threads, bound, part);
     bar_ = plan_->seed;
     for (std::size_t t = 0; t < threads; ++t) {
         workers_.push_back(std::make_unique<Worker>(*plan_, nextGroup_, bar_));
@@ -363,6 +370,12 @@ BoundedSearch::BoundedSearch(std::shared_ptr<const ItemSets> sets, std::size_t t
 }
 
 BoundedSearch::~BoundedSearch() = default;
+
+void BoundedSearch::RaiseBar(double tenth)
+{
+    if (tenth > bar_.load())
+        bar_ = tenth;
+}
 
 bool BoundedSearch::Finished() const
 {

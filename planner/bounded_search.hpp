@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "planner/search_bound.hpp"
+#include "planner/search_part.hpp"
 #include "planner/set_ranking.hpp"
 #include "planner/set_texts.hpp"
 #include "planner/set_weighing.hpp"
@@ -21,12 +22,18 @@ namespace planner {
 // figure is below the tenth's (a tie is weighed). Small groups are weighed set by set. It runs in
 // slices as SetSearch does, each slice on as many threads as it was given (one: the caller's own,
 // no thread started); the answer does not depend on how many.
+//
+// A search may be one part of several, each run on its own (a worker of its own, say) over its
+// share of the groups: the parts' shares are the same whatever part a search is, and together
+// hold every set once, so that the parts' best sets and counts merged give the whole search's.
+// Each part prunes below the highest tenth figure it has been told of, as another part found it.
 class BoundedSearch {
 public:
     static constexpr std::size_t Kept = 10;
     using Bound = ExpectedBound (*)(const FieldRanges&);
 
-    explicit BoundedSearch(std::shared_ptr<const ItemSets> sets, std::size_t threads = 1, Bound bound = BoundExpected);
+    explicit BoundedSearch(std::shared_ptr<const ItemSets> sets, std::size_t threads = 1, Bound bound = BoundExpected,
+                           SearchPart part = {});
     ~BoundedSearch();
     BoundedSearch(const BoundedSearch&) = delete;
     BoundedSearch& operator=(const BoundedSearch&) = delete;
@@ -37,6 +44,10 @@ public:
 
     // Ends the search where it stands; its best so far stay.
     void Stop() { stopped_ = true; }
+
+    // A tenth figure another part found: ten sets reach it, so a set below it cannot enter the
+    // best of all parts. Between steps only.
+    void RaiseBar(double tenth);
 
     bool Stopped() const { return stopped_; }
     bool Finished() const;

@@ -4,10 +4,11 @@
 
 namespace planner {
 
-ItemsSearch::ItemsSearch(ItemList items, const BuildTexts& a, const calc::TFormatSettings& settings)
+ItemsSearch::ItemsSearch(ItemList items, const BuildTexts& a, const calc::TFormatSettings& settings,
+                         std::size_t parts)
     : sets_(std::make_shared<const ItemSets>(std::move(items), a, settings)),
       a_(Calculate(a, settings)),
-      search_(sets_)
+      search_(sets_, parts)
 {
 }
 

@@ -3,8 +3,9 @@
 // in the browser and carried by a link, and after each "계산" and each change of the list each
 // candidate swapped in alone, the best sets of an exhaustive search and the order of swaps to the
 // best. Every rule, figure and text comes from the items' session in the WebAssembly core. The
-// search runs in a worker with a core of its own; where no worker can start (the page opened from
-// the file system) it runs here in slices short enough for the page to take input all the while.
+// search runs in parts across workers, each with a core of its own; where no worker can start
+// (the page opened from the file system) it runs here in slices short enough for the page to take
+// input all the while.
 // This script only writes the page, schedules, and reads and writes the clipboard and the storage.
 // Text from a table, a link or storage reaches the page only as a field's value, a text node or
 // an attribute value.
@@ -352,8 +353,13 @@
 
     // --- the search ---
 
-    let worker = null;    // the search's worker, once started; false where none can start
-    let running = null;   // the current search: {order, report, done, local}
+    // A search runs in parts, one in each worker, as many workers as the browser has cores, each
+    // with a core of its own; what the parts report is merged here by the core. A part whose
+    // worker fails runs here instead, from its start, and so does the one part of a search where
+    // no worker can start.
+    const WORKERS = Math.max(1, Math.floor(navigator.hardwareConcurrency) || 1);
+    let workers = null;   // the workers that still run, made at the first search
+    let running = null;   // the current search: {order, merge, parts, here, report, bar, done}
 
     // The page's thread's next slice of a search, one message posted for it at a time: a message
     // comes without the wait a timer has, and input goes before it.
@@ -374,86 +380,151 @@
         }
     }
 
-    function searchWorker() {
-        if (worker === null) {
+    function searchWorkers() {
+        if (workers !== null)
+            return workers;
+        workers = [];
+        for (let i = 0; i < WORKERS; i += 1) {
+            let worker;
             try {
                 worker = new Worker('search_worker.js');
-                worker.addEventListener('message', ({data}) => {
-                    if (running && !running.local && !running.done && data.run === running.order.run)
-                        reported(JSON.parse(data.report), data.done);
-                });
-                // A worker that fails (its script refused or broken) leaves the search to the page.
-                worker.addEventListener('error', (event) => {
-                    event.preventDefault();
-                    worker.terminate();
-                    worker = false;
-                    if (running && !running.done)
-                        start(running.order);
-                });
             } catch {
-                worker = false;
+                break;  // none can start here (the page opened from the file system)
             }
+            worker.addEventListener('message', ({data}) => partReported(worker, data));
+            // A worker that fails (its script refused or broken) leaves its part to the page.
+            worker.addEventListener('error', (event) => {
+                event.preventDefault();
+                workerFailed(worker);
+            });
+            workers.push(worker);
         }
-        return worker;
+        return workers;
     }
 
-    function reported(report, done) {
-        running.report = report;
-        running.done = done;
-        showReport(report, running.order.run, report.stopped, true);
-        if (done) {
-            clearTimeout(running.timer);
+    function partReported(worker, {run, part, report, done}) {
+        if (!running || running.done || run !== running.order.run || running.parts[part]?.worker !== worker)
+            return;
+        if (!running.merge.take(part, report)) {
+            workerFailed(worker);
+            return;
+        }
+        running.parts[part].done = done;
+        merged(running);
+    }
+
+    function workerFailed(worker) {
+        worker.terminate();
+        workers = workers.filter((w) => w !== worker);
+        if (!running || running.done)
+            return;
+        running.parts.forEach((part, k) => {
+            if (part.worker === worker && !part.done) {
+                part.worker = null;
+                searchHere(running, k);
+            }
+        });
+    }
+
+    // What the parts have found so far, shown every REPORT_MS and once every part is done; a new
+    // tenth figure goes to every part still searching.
+    function merged(run) {
+        if (run.done)
+            return;  // a report of the page's own parts that came after the last
+        const all = run.parts.every((part) => part.done);
+        const now = performance.now();
+        if (!all && now - run.shownAt < REPORT_MS && run.report)
+            return;
+        run.shownAt = now;
+        const report = JSON.parse(run.merge.report());
+        if (report.bar !== null && report.bar > run.bar) {
+            run.bar = report.bar;
+            run.parts.forEach((part) => {
+                if (part.done)
+                    return;
+                if (part.worker)
+                    part.worker.postMessage({raise: run.order.run, bar: run.bar});
+                else
+                    part.search.raise(run.bar);
+            });
+        }
+        run.report = report;
+        if (all) {
+            run.done = true;
+            run.merge.delete();
+            clearTimeout(run.timer);
             progress.hidden = true;
             cancel.hidden = true;
         }
+        showReport(report, run.order.run, report.stopped, true);
     }
 
-    // Weighs sets here a slice at a time, each step about half a millisecond long, the slice
-    // leaving room for a step longer than the last one; what it found shows in a task of its own,
-    // every REPORT_MS and at the end.
-    function searchHere(run) {
+    // A part of the current search here, from its start: the page's thread weighs sets a slice at
+    // a time, each step about half a millisecond long, the slice leaving room for a step longer
+    // than the last one, one part after another where there are several.
+    function searchHere(run, k) {
         const {list, a, separator} = run.order;
-        const search = new core.ItemsSearch(list, a, separator);
-        let budget = 16;
-        let shownAt = -Infinity;
-        const showFound = (done) => {
-            shownAt = performance.now();
-            reported(JSON.parse(search.report()), done);
-        };
-        const finish = () => {
-            showFound(true);
-            search.delete();
-        };
-        const slice = () => {
-            const end = performance.now() + SLICE_MS;
-            let more = true;
-            let took = 0;
-            while (more && performance.now() + 2 * took <= end) {
-                const from = performance.now();
-                more = search.step(budget);
-                took = performance.now() - from;
-                budget = took < 0.25 ? budget * 2 : took > 0.5 ? Math.max(1, Math.floor(budget / 2)) : budget;
-            }
+        const part = run.parts[k];
+        part.search = new core.ItemsSearchPart(list, a, separator, k, run.parts.length);
+        if (run.bar > -Infinity)
+            part.search.raise(run.bar);
+        part.budget = 16;
+        run.here.push(k);
+        if (run.here.length === 1)
+            nextSlice(() => sliceHere(run));
+    }
+
+    // The part's report taken; a part done is deleted and leaves the page's parts.
+    function takeHere(run, k, done) {
+        const part = run.parts[k];
+        run.merge.take(k, part.search.report());
+        if (done) {
+            part.done = true;
+            part.search.delete();
+            part.search = null;
+            run.here = run.here.filter((i) => i !== k);
+        }
+    }
+
+    function sliceHere(run) {
+        const end = performance.now() + SLICE_MS;
+        let took = 0;
+        while (run.here.length && performance.now() + 2 * took <= end) {
+            const k = run.here[0];
+            const part = run.parts[k];
+            const from = performance.now();
+            const more = part.search.step(part.budget);
+            took = performance.now() - from;
+            part.budget = took < 0.25 ? part.budget * 2 : took > 0.5 ? Math.max(1, Math.floor(part.budget / 2)) : part.budget;
             if (!more)
-                nextSlice(finish);
-            else if (performance.now() - shownAt >= REPORT_MS)
-                nextSlice(() => {
-                    showFound(false);
-                    nextSlice(slice);
-                });
-            else
-                nextSlice(slice);
-        };
-        run.stop = () => {
-            slicing = null;
-            search.stop();
-            finish();
-        };
-        run.drop = () => {
-            slicing = null;
-            search.delete();
-        };
-        nextSlice(slice);
+                takeHere(run, k, true);
+        }
+        const more = run.here.length > 0;
+        if (more && performance.now() - run.shownAt < REPORT_MS) {
+            nextSlice(() => sliceHere(run));
+            return;
+        }
+        // What was found shows in a task of its own.
+        nextSlice(() => {
+            run.here.forEach((k) => takeHere(run, k, false));
+            merged(run);
+            if (more)
+                nextSlice(() => sliceHere(run));
+        });
+    }
+
+    // Stops or drops the parts on the page's thread.
+    function endHere(run, stop) {
+        slicing = null;
+        for (const k of [...run.here]) {
+            if (stop) {
+                run.parts[k].search.stop();
+                takeHere(run, k, true);
+            } else {
+                run.parts[k].search.delete();
+            }
+        }
+        run.here = [];
     }
 
     // A search superseded shows the best it had found, stopped, and none of its sets can be worn;
@@ -462,10 +533,11 @@
         if (running && !running.done) {
             running.done = true;
             clearTimeout(running.timer);
-            if (running.local)
-                running.drop();
-            else
-                worker.postMessage({stop: running.order.run});
+            endHere(running, false);
+            for (const part of running.parts)
+                if (part.worker && !part.done)
+                    part.worker.postMessage({stop: running.order.run});
+            running.merge.delete();
             if (running.report)
                 showReport(running.report, running.order.run, true, false);
         }
@@ -476,8 +548,12 @@
     }
 
     function start(order) {
-        const work = searchWorker();
-        running = {order, report: null, done: false, local: !work};
+        const working = searchWorkers();
+        const count = Math.max(working.length, 1);
+        const {list, a, separator} = order;
+        running = {order, merge: new core.ItemsSearch(list, a, separator, count), report: null, done: false,
+            parts: Array.from({length: count}, (_, k) => ({worker: working[k] ?? null, done: false})),
+            here: [], bar: -Infinity, shownAt: -Infinity};
         const run = running;
         run.timer = setTimeout(() => {
             if (running === run && !run.done) {
@@ -485,19 +561,25 @@
                 cancel.hidden = false;
             }
         }, PROGRESS_MS);
-        if (work)
-            work.postMessage(order);
-        else
-            searchHere(run);
+        run.parts.forEach((part, k) => {
+            if (part.worker)
+                part.worker.postMessage({...order, part: k, parts: count});
+            else
+                searchHere(run, k);
+        });
     }
 
     cancel.addEventListener('click', () => {
         if (!running || running.done)
             return;
-        if (running.local)
-            running.stop();
-        else
-            worker.postMessage({stop: running.order.run});
+        for (const part of running.parts)
+            if (part.worker && !part.done)
+                part.worker.postMessage({stop: running.order.run});
+        if (running.here.length) {
+            endHere(running, true);
+            running.shownAt = -Infinity;
+            merged(running);
+        }
     });
 
     function searchFor(answer) {

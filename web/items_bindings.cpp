@@ -1,10 +1,13 @@
 // What the page's items script and its search worker see of the WebAssembly module: the items'
 // session (the list and its editor's rules, its store, a link's list, what the sections show
-// after each step, which search is current, wearing a set), one search of every set, run a slice
-// at a time wherever the page runs it, and the items' texts. Answers go back as JSON texts, one
+// after each step, which search is current, wearing a set), one search of every set in parts,
+// each run a slice at a time wherever the page runs it, and the merge of the parts' reports, and
+// the items' texts. Answers go back as JSON texts, one
 // crossing each; every figure is the core's, with the separator the window uses.
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +20,9 @@
 #include "planner/item_texts.hpp"
 #include "planner/items_search.hpp"
 #include "planner/items_session.hpp"
+#include "planner/part_report.hpp"
 #include "web/answer_json.hpp"
+#include "web/part_report_json.hpp"
 #include "web/planner_json.hpp"
 
 namespace {
@@ -195,22 +200,54 @@ private:
     planner::ItemsSession session_;
 };
 
-// One search as a search order gives it: the list as the store keeps it, A's texts and the
-// separator. It reports what the best sets and the order of swaps show so far.
-class ItemsSearchBinding {
+// One part of a search as a search order gives it (the list as the store keeps it, A's texts and
+// the separator), run a slice at a time in a worker or on the page's thread. It reports what it
+// has found as the part's report, which the page merges with the other parts'.
+class ItemsSearchPartBinding {
 public:
-    ItemsSearchBinding(const std::u16string& list, const val& a, const std::u16string& separator)
-        : search_(planner::ReadKeptItems(list).items, web::TextsOf(a), calc::FormatSettingsFromLocale(separator))
+    ItemsSearchPartBinding(const std::u16string& list, const val& a, const std::u16string& separator, double part,
+                           double parts)
+        : search_(std::make_shared<const planner::ItemSets>(planner::ReadKeptItems(list).items, web::TextsOf(a),
+                                                            calc::FormatSettingsFromLocale(separator)),
+                  1, planner::BoundExpected,
+                  planner::SearchPart{static_cast<std::size_t>(part), std::max<std::size_t>(static_cast<std::size_t>(parts), 1)})
     {
     }
 
     bool Step(double budget) { return search_.Step(static_cast<std::uint64_t>(budget)); }
     void Stop() { search_.Stop(); }
+    // A tenth figure the merge of all parts has reached.
+    void Raise(double bar) { search_.RaiseBar(bar); }
+
+    std::u16string Report() const { return web::PartReportJson(planner::ReportOf(search_)); }
+
+private:
+    planner::BoundedSearch search_;
+};
+
+// One search as a search order gives it, run in `parts` parts: it takes each part's report as
+// it comes and reports what the best sets and the order of swaps show so far, and the tenth
+// figure that every part may be told to prune below (null before there is one).
+class ItemsSearchBinding {
+public:
+    ItemsSearchBinding(const std::u16string& list, const val& a, const std::u16string& separator, double parts)
+        : search_(planner::ReadKeptItems(list).items, web::TextsOf(a), calc::FormatSettingsFromLocale(separator),
+                  static_cast<std::size_t>(parts))
+    {
+    }
+
+    // Whether the report was one of this search's parts'; one that is not changes nothing.
+    bool Take(double part, const std::u16string& report)
+    {
+        const std::optional<planner::PartReport> read = web::ReadPartReport(report);
+        return read && search_.Take(static_cast<std::size_t>(part), *read);
+    }
 
     std::u16string Report()
     {
         const planner::BestSets best = search_.Best();
         return JsonObject({
+            {"bar", JsonNumber(search_.Bar())},
             {"settled", JsonNumber(static_cast<double>(search_.Settled()))},
             {"total", JsonNumber(static_cast<double>(search_.Total()))},
             {"finished", JsonBool(search_.Finished())},
@@ -269,10 +306,15 @@ EMSCRIPTEN_BINDINGS(items)
         .function("windowCalculated", &ItemsSessionBinding::WindowCalculated)
         .function("shown", &ItemsSessionBinding::Shown)
         .function("wear", &ItemsSessionBinding::Wear);
+    emscripten::class_<ItemsSearchPartBinding>("ItemsSearchPart")
+        .constructor<const std::u16string&, const val&, const std::u16string&, double, double>()
+        .function("step", &ItemsSearchPartBinding::Step)
+        .function("stop", &ItemsSearchPartBinding::Stop)
+        .function("raise", &ItemsSearchPartBinding::Raise)
+        .function("report", &ItemsSearchPartBinding::Report);
     emscripten::class_<ItemsSearchBinding>("ItemsSearch")
-        .constructor<const std::u16string&, const val&, const std::u16string&>()
-        .function("step", &ItemsSearchBinding::Step)
-        .function("stop", &ItemsSearchBinding::Stop)
+        .constructor<const std::u16string&, const val&, const std::u16string&, double>()
+        .function("take", &ItemsSearchBinding::Take)
         .function("report", &ItemsSearchBinding::Report);
     emscripten::function("ItemText", &ItemText);
 }

@@ -1,9 +1,10 @@
 'use strict';
-// The exhaustive search of the player's sets beside the page, so that the window and the planner
+// One part of the search of the player's sets beside the page, so that the window and the planner
 // take input all the while: a module of the core of its own, from the page's own core script (no
-// memory shared with the page's), weighing the sets of one search order a slice at a time. It
-// reports what it has found at once, then every REPORT_MS and at the end, and between slices
-// takes a new order, which supersedes the one before, or a stop.
+// memory shared with the page's), running the part of one search order a slice at a time. It
+// reports what its part has found at once, then every REPORT_MS and at the end, and between
+// slices takes a new order, which supersedes the one before, a stop, or a tenth figure the other
+// parts reached, below which its part need not look.
 importScripts('harnvel-core.js');
 
 const SLICE_MS = 20;
@@ -11,7 +12,7 @@ const REPORT_MS = 100;
 
 const core = harnvelCoreBytes().then((bytes) => HarnvelCore({wasmBinary: bytes}));
 
-let current = null;  // {run, search, budget, reportedAt}
+let current = null;  // {run, part, search, budget, reportedAt}
 let posted = false;  // a slice is asked for
 const slices = new MessageChannel();
 slices.port1.onmessage = () => {
@@ -39,7 +40,7 @@ function slice() {
     }
     if (!more || performance.now() - search.reportedAt >= REPORT_MS) {
         search.reportedAt = performance.now();
-        postMessage({run: search.run, report: search.search.report(), done: !more});
+        postMessage({run: search.run, part: search.part, report: search.search.report(), done: !more});
     }
     if (more) {
         nextSlice();
@@ -50,14 +51,16 @@ function slice() {
 }
 
 self.onmessage = ({data}) => core.then((module) => {
-    if (data.stop !== undefined) {
-        // The slice that follows ends the search and reports it stopped.
-        if (current?.run === data.stop)
+    if (data.stop !== undefined || data.raise !== undefined) {
+        // The slice that follows ends the search and reports it stopped, or looks above the bar.
+        if (current && current.run === data.stop)
             current.search.stop();
+        if (current && current.run === data.raise)
+            current.search.raise(data.bar);
         return;
     }
     current?.search.delete();
-    current = {run: data.run, search: new module.ItemsSearch(data.list, data.a, data.separator), budget: 16,
-        reportedAt: -Infinity};
+    current = {run: data.run, part: data.part, budget: 16, reportedAt: -Infinity,
+        search: new module.ItemsSearchPart(data.list, data.a, data.separator, data.part, data.parts)};
     nextSlice();
 });

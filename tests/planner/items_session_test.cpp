@@ -24,6 +24,17 @@ using planner::ItemState;
 
 const planner::BuildTexts TwoSlotsA = Base(u"200", u"50", u"100");
 
+// A search run whole, as its one part.
+planner::ItemsSearch Searched(const planner::ItemList& items, const planner::BuildTexts& a,
+                              const calc::TFormatSettings& settings)
+{
+    planner::ItemsSearch search(items, a, settings, 1);
+    planner::BoundedSearch part(std::make_shared<const planner::ItemSets>(items, a, settings));
+    part.Step(std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(search.Take(0, planner::ReportOf(part)));
+    return search;
+}
+
 std::vector<std::u16string> Names(const planner::ItemList& items)
 {
     std::vector<std::u16string> names;
@@ -308,9 +319,7 @@ TEST(ItemsSession, WearsASetOfTheCurrentSearchOnly)
     session.WindowCalculated(TwoSlotsA);
     const std::optional<planner::SearchOrder> order = session.Search();
     ASSERT_TRUE(order);
-    planner::ItemsSearch search(order->items, order->a, order->settings);
-    search.Step(std::numeric_limits<std::uint64_t>::max());
-    const planner::SetChoice best = search.Best().sets.at(0).set;
+    const planner::SetChoice best = Searched(order->items, order->a, order->settings).Best().sets.at(0).set;
 
     EXPECT_FALSE(session.Wear(order->run + 1, best));
     EXPECT_FALSE(session.Wear(order->run, {0})) << "not a set of the list";
@@ -327,28 +336,27 @@ TEST(ItemsSession, WearsASetOfTheCurrentSearchOnly)
     ASSERT_FALSE(session.Edit(u"치명 목걸이", planner::FirstFigureColumn, u"99999"));
     ASSERT_FALSE(session.Edit(u"치명 목걸이", planner::FirstFigureColumn + 1, u"99999"));
     session.WindowCalculated(Base(u"400", u"100", u"100"));
-    planner::ItemsSearch tooLong(session.Items(), Base(u"400", u"100", u"100"), {});
-    tooLong.Step(std::numeric_limits<std::uint64_t>::max());
-    const std::vector<planner::BestSet> sets = tooLong.Best().sets;
+    const std::vector<planner::BestSet> sets = Searched(session.Items(), Base(u"400", u"100", u"100"), {}).Best().sets;
     const auto unwearable =
         std::find_if(sets.begin(), sets.end(), [](const planner::BestSet& set) { return !set.wearable; });
     ASSERT_NE(unwearable, sets.end());
     EXPECT_FALSE(session.Wear(session.Run(), unwearable->set));
 }
 
-// What the search shows at every step is what a search stepped as far shows, and its order of
-// swaps leads to the best found so far.
-TEST(ItemsSearch, ShowsTheBestAndTheOrderToItAtEveryStep)
+// What the search shows after each report is what its one part, stepped as far, has found, and
+// its order of swaps leads to the best found so far.
+TEST(ItemsSearch, ShowsTheBestAndTheOrderToItAtEveryReport)
 {
-    planner::ItemsSearch search(TwoSlots(), TwoSlotsA, {});
+    planner::ItemsSearch search(TwoSlots(), TwoSlotsA, {}, 1);
     auto sets = std::make_shared<const planner::ItemSets>(TwoSlots(), TwoSlotsA, calc::TFormatSettings{});
     planner::BoundedSearch direct(sets);
     const planner::Outcome a = planner::Calculate(TwoSlotsA, {});
     EXPECT_TRUE(search.Order().empty());
     bool more = true;
     while (more) {
-        more = search.Step(2);
-        EXPECT_EQ(direct.Step(2), more);
+        more = direct.Step(2);
+        ASSERT_TRUE(search.Take(0, planner::ReportOf(direct)));
+        EXPECT_EQ(search.Finished(), !more);
         const planner::BestSets shown = search.Best();
         EXPECT_EQ(shown.progress, planner::BestSetsOf(direct, a).progress);
         ASSERT_EQ(shown.sets.size(), direct.Best().size());
@@ -371,10 +379,12 @@ TEST(ItemsSearch, ShowsTheBestAndTheOrderToItAtEveryStep)
         for (const std::u16string stat : {u"10", u"20", u"30", u"40", u"50"})
             many.push_back(MakeItem(slot + stat, slot, stat == u"10" ? ItemState::Worn : ItemState::Candidate,
                                     {{Field::edt3, stat}, {Field::edt8, slot == u"a" ? stat : u"1"}}));
-    planner::ItemsSearch stopped(many, TwoSlotsA, {});
-    stopped.Step(1);
-    stopped.Stop();
-    EXPECT_FALSE(stopped.Step(1));
+    planner::ItemsSearch stopped(many, TwoSlotsA, {}, 1);
+    planner::BoundedSearch part(std::make_shared<const planner::ItemSets>(many, TwoSlotsA, calc::TFormatSettings{}));
+    part.Step(1);
+    part.Stop();
+    EXPECT_FALSE(part.Step(1));
+    ASSERT_TRUE(stopped.Take(0, planner::ReportOf(part)));
     EXPECT_TRUE(stopped.Best().stopped);
     ASSERT_LT(stopped.Settled(), stopped.Total());
     const std::string settled = std::to_string(stopped.Settled());

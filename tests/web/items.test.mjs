@@ -1,7 +1,9 @@
 // The player's items in the planner: typed into the editor by keys on a desktop and by taps on a
 // phone, pasted as a table and copied back, refused whole where a rule is broken, and the three
-// sections read after a "계산"; a late-game list of 10^6 sets searched in a worker, and from the
-// file system on the page's thread, with its progress and "멈추기" while the window takes typing;
+// sections read after a "계산"; a late-game list of 10^6 sets searched across as many workers as
+// the browser has cores (one, several, one of them failing) and from the file system on the
+// page's thread, the same answer each way; 10^7 sets with progress and "멈추기" while the window
+// takes typing;
 // the list kept across a reload, carried by a link into a fresh page, kept or given up for the
 // kept one; refused links; and axe-core at desktop and phone sizes, light and dark.
 import assert from 'node:assert/strict';
@@ -14,8 +16,8 @@ import {
   allowClipboard, calculate, click, results, settle, typeFigures, typeInto, values, waitForDialog,
 } from './lib/calculator.mjs';
 import {
-  HEADER, LATE_GAME_A, LONGER_SETS, TWO_SLOTS, TWO_SLOTS_A, importTable, itemsMessage, lateGameRows, listed, row,
-  sections, tableOf, waitForSearch,
+  HEADER, LATE_GAME_A, LATE_GAME_SETS, LONGER_SETS, TWO_SLOTS, TWO_SLOTS_A, importTable, itemsMessage, lateGameRows,
+  listed, row, sections, tableOf, waitForSearch,
 } from './lib/items.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import { PAGE_FILE_URL, screenshot } from './lib/paths.mjs';
@@ -293,7 +295,7 @@ describe('the player\'s items', () => {
     });
   });
 
-  it('searches 10^7 sets in its worker, showing its progress and "멈추기", while the window takes typing', async () => {
+  it('searches 10^7 sets in its workers, showing its progress and "멈추기", while the window takes typing', async () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       const workers = workersOf(page);
       await importTable(page, tableOf(lateGameRows({ longer: true })));
@@ -301,7 +303,8 @@ describe('the player\'s items', () => {
       await calculate(page);
       await page.waitForSelector('#search-cancel:not([hidden])');
       assert.ok(await shown(page, '#search-progress'));
-      assert.deepEqual(workers, ['search_worker.js']);
+      const cores = await page.evaluate(() => navigator.hardwareConcurrency);
+      assert.deepEqual(workers, Array(cores).fill('search_worker.js'), 'one worker for each core');
       // The window calculates as ever while the search goes on.
       await typeInto(page, 'edt1', '1300');
       await click(page, '#btn2');
@@ -341,6 +344,59 @@ describe('the player\'s items', () => {
       assert.equal((await sections(page)).best.length, 10);
       assert.deepEqual(workers, []);
     });
+  });
+
+  // The late-game list searched to the end with as many workers as `cores` says the browser has
+  // (where the page can start them), the second one of them failing to start where `failing`:
+  // the workers the page started, what the sections show, and what the page reported.
+  async function searchedAcross(url, { cores, failing = false } = {}) {
+    const opened = await openPage(session.browser, url, {
+      argument: { cores, failing },
+      onNewDocument: ({ cores: count, failing: fails }) => {
+        if (count !== undefined)
+          Object.defineProperty(Navigator.prototype, 'hardwareConcurrency', { get: () => count });
+        if (fails) {
+          const Started = window.Worker;
+          let made = 0;
+          window.Worker = class extends Started {
+            constructor(script, options) {
+              made += 1;
+              super(made === 2 ? 'no_such_worker.js' : script, options);
+            }
+          };
+        }
+      },
+    });
+    const { page, context, problems } = opened;
+    try {
+      const workers = workersOf(page);
+      await importTable(page, tableOf(lateGameRows()));
+      await calculateOver(page, LATE_GAME_A, LATE_GAME_SETS);
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      return { workers, seen: await sections(page), problems };
+    } finally {
+      await context.close();
+    }
+  }
+
+  it('finds the same best sets, order and failures with one worker, several, none, and one that fails', async () => {
+    const here = await searchedAcross(PAGE_FILE_URL);
+    assert.deepEqual(here.workers, []);
+    assert.deepEqual(here.problems, []);
+    assert.equal(here.seen.best.length, 10);
+    assert.ok(here.seen.order.length > 0, 'the best set is not the worn one');
+    assert.equal(here.seen.stopped, false);
+    for (const cores of [1, 3, 8]) {
+      const across = await searchedAcross(session.url(), { cores });
+      assert.deepEqual(across.workers, Array(cores).fill('search_worker.js'), `${cores} cores`);
+      assert.deepEqual(across.problems, []);
+      assert.deepEqual(across.seen, here.seen, `${cores} workers`);
+    }
+    // The failing worker's part is searched on the page's thread; the others' workers go on.
+    const failed = await searchedAcross(session.url(), { cores: 4, failing: true });
+    assert.ok(failed.problems.length > 0 && failed.problems.every((problem) => problem.includes('no_such_worker.js')),
+      failed.problems.join('\n'));
+    assert.deepEqual(failed.seen, here.seen, 'a worker failed');
   });
 
   it('supersedes a search in progress with a new "계산" or a change of the list', async () => {

@@ -52,12 +52,15 @@ export const DESKTOP = { width: 1024, height: 640 };
 export const PHONE = { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
 // Opens url in a fresh browser context (no cache, storage or service worker from another
-// test) and waits until the page is ready for input: edt1 has the focus.
+// test) and waits until the page is ready for input: edt1 has the focus. A script given as
+// `onNewDocument` runs in the page before its own scripts (it may stand in for what the browser
+// offers, as puppeteer's evaluateOnNewDocument does), with `argument`.
 // Returns { page, context, problems, requests } with the address of every request the page made.
-export async function openPage(browser, url, { viewport = DESKTOP, ready = true } = {}) {
+export async function openPage(browser, url, { viewport = DESKTOP, ready = true, onNewDocument, argument } = {}) {
   const context = await browser.createBrowserContext();
   const page = await newPage(context);
   await page.setViewport(viewport);
+  if (onNewDocument) await page.evaluateOnNewDocument(onNewDocument, argument);
   const problems = watchProblems(page);
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));

@@ -1,0 +1,77 @@
+#include "planner/merged_search.hpp"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "planner/bounded_search.hpp"
+
+namespace planner {
+
+MergedSearch::MergedSearch(std::shared_ptr<const ItemSets> sets, std::size_t parts)
+    : sets_(std::move(sets)), parts_(parts), best_(BoundedSearch::Kept)
+{
+}
+
+bool MergedSearch::Take(std::size_t part, const PartReport& report)
+{
+    const std::vector<Slot>& slots = sets_->Space().Slots();
+    const auto ofTheList = [&](const SetChoice& set) {
+        if (set.size() != slots.size())
+            return false;
+        for (std::size_t s = 0; s < slots.size(); ++s)
+            if (set[s] >= slots[s].choices.size())
+                return false;
+        return true;
+    };
+    if (part >= parts_.size() || report.best.size() > BoundedSearch::Kept ||
+        !std::all_of(report.best.begin(), report.best.end(), ofTheList))
+        return false;
+    Part& taken = parts_[part];
+    // Only sets new to the part are weighed again: a part's best change seldom between reports.
+    std::vector<WeighedSet> best;
+    for (const SetChoice& set : report.best) {
+        const auto known = std::find_if(taken.best.begin(), taken.best.end(),
+                                        [&](const WeighedSet& weighed) { return weighed.set == set; });
+        best.push_back(known != taken.best.end() ? std::move(*known) : Weigh(*sets_, set));
+    }
+    taken.report = report;
+    taken.best = std::move(best);
+    best_ = RankedSets(BoundedSearch::Kept);
+    for (const Part& each : parts_)
+        for (const WeighedSet& set : each.best)
+            if (ExpectedOf(set))
+                best_.Offer(sets_->Space(), set);
+    return true;
+}
+
+std::uint64_t MergedSearch::Settled() const
+{
+    return std::accumulate(parts_.begin(), parts_.end(), std::uint64_t{0},
+                           [](std::uint64_t sum, const Part& part) { return sum + part.report.settled; });
+}
+
+std::uint64_t MergedSearch::Weighed() const
+{
+    return std::accumulate(parts_.begin(), parts_.end(), std::uint64_t{0},
+                           [](std::uint64_t sum, const Part& part) { return sum + part.report.weighed; });
+}
+
+std::uint64_t MergedSearch::Failed() const
+{
+    return std::accumulate(parts_.begin(), parts_.end(), std::uint64_t{0},
+                           [](std::uint64_t sum, const Part& part) { return sum + part.report.failed; });
+}
+
+bool MergedSearch::Finished() const
+{
+    return TooMany() ||
+           std::all_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.report.finished; });
+}
+
+bool MergedSearch::Stopped() const
+{
+    return std::any_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.report.stopped; });
+}
+
+}  // namespace planner
