@@ -24,9 +24,10 @@ namespace planner {
 // no thread started); the answer does not depend on how many.
 //
 // A search may be one part of several, each run on its own (a worker of its own, say) over its
-// share of the groups: the parts' shares are the same whatever part a search is, and together
-// hold every set once, so that the parts' best sets and counts merged give the whole search's.
-// Each part prunes below the highest tenth figure it has been told of, as another part found it.
+// share of the groups: the groups are split alike whatever part a search is (given the same
+// count of threads to each part), and the parts' shares together hold every set once, so that the
+// parts' best sets and counts merged give the whole search's. Each part prunes below the highest
+// tenth figure it has been told of, as another part found it.
 class BoundedSearch {
 public:
     static constexpr std::size_t Kept = 10;
