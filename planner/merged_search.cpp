@@ -71,7 +71,10 @@ bool MergedSearch::Finished() const
 
 bool MergedSearch::Stopped() const
 {
-    return std::any_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.report.stopped; });
+    // Not before the last part has ended: until then the search is still going on the others.
+    const auto ended = [](const Part& part) { return part.report.finished || part.report.stopped; };
+    return std::all_of(parts_.begin(), parts_.end(), ended) &&
+           std::any_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.report.stopped; });
 }
 
 }  // namespace planner

@@ -34,7 +34,8 @@ public:
     std::uint64_t Settled() const;
     std::uint64_t Weighed() const;
     std::uint64_t Failed() const;
-    // Whether every part has finished; stopped, when a part was stopped before the whole was.
+    // Whether every part has finished; stopped, when every part has ended and some part was
+    // stopped before it finished.
     bool Finished() const;
     bool Stopped() const;
 

@@ -127,7 +127,8 @@ TEST(SearchParts, APartRunAgainReplacesWhatItReported)
     EXPECT_EQ(Ranked(merged.Best()), Ranked(whole.Best()));
 }
 
-// A stopped part stops the whole; a report that cannot be of this search changes nothing.
+// The whole has stopped once a part was stopped and every other part has ended too; a report
+// that cannot be of this search changes nothing.
 TEST(SearchParts, RefuseReportsNotOfTheSearch)
 {
     std::uint64_t seed = 1;
@@ -141,7 +142,7 @@ TEST(SearchParts, RefuseReportsNotOfTheSearch)
     const planner::PartReport report = planner::ReportOf(part);
     ASSERT_FALSE(report.best.empty());
     ASSERT_TRUE(merged.Take(0, report));
-    EXPECT_TRUE(merged.Stopped());
+    EXPECT_FALSE(merged.Stopped()) << "the other part still searches";
     EXPECT_FALSE(merged.Finished());
     const auto before = Ranked(merged.Best());
     const std::uint64_t settled = merged.Settled();
@@ -158,6 +159,17 @@ TEST(SearchParts, RefuseReportsNotOfTheSearch)
     EXPECT_FALSE(merged.Take(1, tooMany));
     EXPECT_EQ(Ranked(merged.Best()), before);
     EXPECT_EQ(merged.Settled(), settled);
+
+    planner::BoundedSearch other(sets, 1, planner::BoundExpected, {1, 2});
+    other.Step(20);
+    ASSERT_FALSE(other.Finished());
+    ASSERT_TRUE(merged.Take(1, planner::ReportOf(other)));
+    EXPECT_FALSE(merged.Stopped()) << "the other part still searches";
+    while (other.Step(1000)) {
+    }
+    ASSERT_TRUE(merged.Take(1, planner::ReportOf(other)));
+    EXPECT_TRUE(merged.Stopped()) << "one part stopped short, the other finished";
+    EXPECT_FALSE(merged.Finished());
 }
 
 }  // namespace
