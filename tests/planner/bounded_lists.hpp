@@ -103,6 +103,16 @@ inline std::shared_ptr<const planner::ItemSets> BoundedList(std::uint64_t seed)
     return std::make_shared<const planner::ItemSets>(std::move(c.items), std::move(c.a), calc::TFormatSettings{});
 }
 
+// The first of those lists with at least 1,000 sets: too many for a search to settle in a few
+// steps, so that it can be stopped part of the way.
+inline std::shared_ptr<const planner::ItemSets> LargerBoundedList()
+{
+    std::uint64_t seed = 1;
+    while (BoundedList(seed)->Space().Count() < 1000u)
+        ++seed;
+    return BoundedList(seed);
+}
+
 // Every set weighed from its texts: the ten best in rank order and how many failed.
 struct EverySet {
     std::vector<planner::WeighedSet> best;

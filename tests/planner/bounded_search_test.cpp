@@ -143,10 +143,7 @@ TEST(BoundedSearch, ListsCatchABoundThatIgnoresRounding)
 
 TEST(BoundedSearch, StopsWithTheBestSoFarAndSaysHowFarItGot)
 {
-    std::uint64_t seed = 1;
-    while (BoundedList(seed)->Space().Count() < 1000u)
-        ++seed;
-    const auto sets = BoundedList(seed);
+    const auto sets = LargerBoundedList();
     planner::BoundedSearch search(sets);
     EXPECT_TRUE(search.Step(3));
     search.Stop();

@@ -104,10 +104,7 @@ TEST(SearchParts, WeighEverySetOnceBetweenThem)
 // nothing it had found is counted twice.
 TEST(SearchParts, APartRunAgainReplacesWhatItReported)
 {
-    std::uint64_t seed = 1;
-    while (BoundedList(seed)->Space().Count() < 1000u)
-        ++seed;
-    const auto sets = BoundedList(seed);
+    const auto sets = LargerBoundedList();
     planner::BoundedSearch whole(sets);
     whole.Step(All);
 
@@ -131,10 +128,7 @@ TEST(SearchParts, APartRunAgainReplacesWhatItReported)
 // that cannot be of this search changes nothing.
 TEST(SearchParts, RefuseReportsNotOfTheSearch)
 {
-    std::uint64_t seed = 1;
-    while (BoundedList(seed)->Space().Count() < 1000u)
-        ++seed;
-    const auto sets = BoundedList(seed);
+    const auto sets = LargerBoundedList();
     planner::MergedSearch merged(sets, 2);
     planner::BoundedSearch part(sets, 1, planner::BoundExpected, {0, 2});
     part.Step(20);
