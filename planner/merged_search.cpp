@@ -65,8 +65,10 @@ std::uint64_t MergedSearch::Failed() const
 
 bool MergedSearch::Finished() const
 {
-    return TooMany() ||
-           std::all_of(parts_.begin(), parts_.end(), [](const Part& part) { return part.report.finished; });
+    // Every set settled is the whole answer, whether or not each part has said so yet: a part's
+    // counts only grow, so none has anything left to add (a part with no groups may not have
+    // reported at all).
+    return TooMany() || Settled() == Total();
 }
 
 bool MergedSearch::Stopped() const

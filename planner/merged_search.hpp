@@ -34,7 +34,7 @@ public:
     std::uint64_t Settled() const;
     std::uint64_t Weighed() const;
     std::uint64_t Failed() const;
-    // Whether every part has finished; stopped, when every part has ended and some part was
+    // Whether every set has been settled; stopped, when every part has ended and some part was
     // stopped before it finished.
     bool Finished() const;
     bool Stopped() const;

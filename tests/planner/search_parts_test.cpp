@@ -100,6 +100,25 @@ TEST(SearchParts, WeighEverySetOnceBetweenThem)
     }
 }
 
+// A list small enough to be one group is all part 0's: the merge is finished once that part has
+// settled it, before the others have said anything, as the page shows it.
+TEST(SearchParts, FinishedOnceEverySetIsSettled)
+{
+    std::uint64_t seed = 1;
+    while (BoundedList(seed)->Space().Count() > 64u)
+        ++seed;
+    const auto sets = BoundedList(seed);
+    planner::MergedSearch merged(sets, 3);
+    planner::BoundedSearch first(sets, 1, planner::BoundExpected, {0, 3});
+    ASSERT_TRUE(merged.Take(0, planner::ReportOf(first)));
+    EXPECT_FALSE(merged.Finished());
+    first.Step(All);
+    ASSERT_TRUE(merged.Take(0, planner::ReportOf(first)));
+    EXPECT_TRUE(merged.Finished());
+    EXPECT_EQ(merged.Settled(), merged.Total());
+    EXPECT_FALSE(merged.Stopped());
+}
+
 // A part run again from the start, as when the worker running it fails, replaces its reports:
 // nothing it had found is counted twice.
 TEST(SearchParts, APartRunAgainReplacesWhatItReported)
