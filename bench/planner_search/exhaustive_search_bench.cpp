@@ -107,8 +107,9 @@ void OneSetOfTheListBySetPath(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// A set a few swaps from the worn one, weighed as the search weighs it: its texts, then its figures.
-void OneSetBySetPath(benchmark::State& state)
+// A set a few swaps from the worn one, weighed from its texts, as a set the search shows is:
+// its texts, then the set path over them with the result texts written.
+void OneSetFromItsTexts(benchmark::State& state)
 {
     const auto sets = LateGameSets();
     const planner::SetChoice set = sets->Space().At(sets->Space().Count().value() / 3);
@@ -133,7 +134,7 @@ void OneSetByCalculateDamage(benchmark::State& state)
 
 BENCHMARK(ExhaustiveSearch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(OneSetOfTheListBySetPath)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(OneSetBySetPath)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OneSetFromItsTexts)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OneSetByCalculateDamage)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
