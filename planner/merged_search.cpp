@@ -45,22 +45,10 @@ bool MergedSearch::Take(std::size_t part, const PartReport& report)
     return true;
 }
 
-std::uint64_t MergedSearch::Settled() const
+std::uint64_t MergedSearch::Sum(std::uint64_t PartReport::*count) const
 {
     return std::accumulate(parts_.begin(), parts_.end(), std::uint64_t{0},
-                           [](std::uint64_t sum, const Part& part) { return sum + part.report.settled; });
-}
-
-std::uint64_t MergedSearch::Weighed() const
-{
-    return std::accumulate(parts_.begin(), parts_.end(), std::uint64_t{0},
-                           [](std::uint64_t sum, const Part& part) { return sum + part.report.weighed; });
-}
-
-std::uint64_t MergedSearch::Failed() const
-{
-    return std::accumulate(parts_.begin(), parts_.end(), std::uint64_t{0},
-                           [](std::uint64_t sum, const Part& part) { return sum + part.report.failed; });
+                           [count](std::uint64_t sum, const Part& part) { return sum + part.report.*count; });
 }
 
 bool MergedSearch::Finished() const

@@ -31,9 +31,9 @@ public:
 
     std::uint64_t Total() const { return sets_->Space().Count().value_or(0); }
     bool TooMany() const { return !sets_->Space().Count(); }
-    std::uint64_t Settled() const;
-    std::uint64_t Weighed() const;
-    std::uint64_t Failed() const;
+    std::uint64_t Settled() const { return Sum(&PartReport::settled); }
+    std::uint64_t Weighed() const { return Sum(&PartReport::weighed); }
+    std::uint64_t Failed() const { return Sum(&PartReport::failed); }
     // Whether every set has been settled; stopped, when every part has ended and some part was
     // stopped before it finished.
     bool Finished() const;
@@ -42,6 +42,9 @@ public:
     const ItemSets& Sets() const { return *sets_; }
 
 private:
+    // A count summed over the parts' last reports.
+    std::uint64_t Sum(std::uint64_t PartReport::*count) const;
+
     struct Part {
         PartReport report;
         std::vector<WeighedSet> best;
