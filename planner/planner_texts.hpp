@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -97,13 +98,21 @@ inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"b-field-name", u"B {name}"},
 });
 
+// The entry of a key in a table of texts, none where the table lacks it.
+template <std::size_t Count>
+constexpr const PlannerText* TextEntry(const std::array<PlannerText, Count>& table, std::string_view key)
+{
+    for (const PlannerText& entry : table)
+        if (entry.key == key)
+            return &entry;
+    return nullptr;
+}
+
 // The text of a key; the key must be one of the table's.
 constexpr std::u16string_view PlannerTextOf(std::string_view key)
 {
-    for (const PlannerText& entry : PlannerTexts)
-        if (entry.key == key)
-            return entry.text;
-    return {};
+    const PlannerText* entry = TextEntry(PlannerTexts, key);
+    return entry ? entry->text : std::u16string_view();
 }
 
 }  // namespace planner
