@@ -37,29 +37,8 @@
     let linked = false;  // the page was opened with a link that carried a list
 
     const itemText = (key) => core.ItemText(key);
-    // A text is written only when it changes (a live region announces a change only).
-    const show = (element, shown) => {
-        if (element.textContent !== shown)
-            element.textContent = shown;
-    };
+    // --- messages (each a paragraph of page_text.js's) ---
 
-    // --- messages ---
-
-    // Each message a paragraph of its own; what it quotes stands isolated, so that no quoted text
-    // can turn the sentence around it.
-    function paragraphOf(pieces) {
-        const paragraph = document.createElement('p');
-        for (const piece of pieces) {
-            if (piece.quoted) {
-                const isolated = document.createElement('bdi');
-                isolated.textContent = piece.text;
-                paragraph.append(isolated);
-            } else {
-                paragraph.append(piece.text);
-            }
-        }
-        return paragraph;
-    }
     const plain = (text) => [{text, quoted: false}];
     const say = (...said) => messages.replaceChildren(...said.map(paragraphOf));
     const sayAlso = (pieces) => messages.append(paragraphOf(pieces));

@@ -34,37 +34,12 @@
     const bTexts = () => bFields.map((field) => field.value);
     const setTexts = (fields, texts) => fields.forEach((field, i) => { field.value = texts[i]; });
     const windowFields = () => INPUTS.map((id) => byId(id));
-    // A text is written only when it changes (a live region announces a change only), into the
-    // element's one text node where it has one: cheaper than replacing the node.
-    const show = (element, shown) => {
-        if (element.textContent === shown)
-            return;
-        const only = element.firstChild;
-        if (only && !only.nextSibling && only.nodeType === Node.TEXT_NODE && shown !== '')
-            only.data = shown;
-        else
-            element.textContent = shown;
-    };
 
     // --- messages ---
 
-    // Each message is a paragraph of its own: those said at start stand together, and a later one
-    // (a save, a copy) replaces them. What a message quotes (a name, a figure) stands isolated, so
-    // that no quoted text can turn the sentence around it.
+    // Each message is a paragraph of its own (page_text.js): those said at start stand together,
+    // and a later one (a save, a copy) replaces them.
     const messages = byId('planner-message');
-    function paragraphOf(pieces) {
-        const paragraph = document.createElement('p');
-        for (const piece of pieces) {
-            if (piece.quoted) {
-                const isolated = document.createElement('bdi');
-                isolated.textContent = piece.text;
-                paragraph.append(isolated);
-            } else {
-                paragraph.append(piece.text);
-            }
-        }
-        return paragraph;
-    }
     const plain = (message) => [{text: message, quoted: false}];
     const sayAlso = (pieces) => messages.append(paragraphOf(pieces));
     const say = (pieces) => messages.replaceChildren(paragraphOf(pieces));

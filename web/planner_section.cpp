@@ -396,7 +396,8 @@ void PutPlannerSection()
     PutControls(planner.below, id + "-heading");
     // The items' script comes first: it takes a link's list before the planner's script takes
     // the link out of the page's address.
-    Put("</section>\n<script src=\"items.js\" defer></script>\n<script src=\"planner.js\" defer></script>\n");
+    Put("</section>\n<script src=\"page_text.js\" defer></script>\n<script src=\"items.js\" defer></script>\n"
+        "<script src=\"planner.js\" defer></script>\n");
 }
 
 }  // namespace web
