@@ -85,17 +85,17 @@ inline constexpr auto ItemTexts = std::to_array<PlannerText>({
 // The text of a key, empty for a key the table lacks: for a front end that looks texts up by key.
 constexpr std::u16string_view ItemTextOf(std::string_view key)
 {
-    const PlannerText* entry = TextEntry(ItemTexts, key);
-    return entry ? entry->text : std::u16string_view();
+    const std::size_t i = TextIndex(ItemTexts, key);
+    return i < ItemTexts.size() ? ItemTexts[i].text : std::u16string_view();
 }
 
 // The text of a key, for the planner's own code: a key the table lacks does not compile.
 consteval std::u16string_view ItemText(std::string_view key)
 {
-    const PlannerText* entry = TextEntry(ItemTexts, key);
-    if (!entry)
+    const std::size_t i = TextIndex(ItemTexts, key);
+    if (i == ItemTexts.size())
         throw "no item text of this key";
-    return entry->text;
+    return ItemTexts[i].text;
 }
 
 }  // namespace planner

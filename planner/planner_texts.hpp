@@ -98,21 +98,22 @@ inline constexpr auto PlannerTexts = std::to_array<PlannerText>({
     {"b-field-name", u"B {name}"},
 });
 
-// The entry of a key in a table of texts, none where the table lacks it.
+// Where a key stands in a table of texts: its index, or the table's size where it lacks the key.
+// (An index rather than a pointer: GCC cannot compare a pointer into the table in a constant.)
 template <std::size_t Count>
-constexpr const PlannerText* TextEntry(const std::array<PlannerText, Count>& table, std::string_view key)
+constexpr std::size_t TextIndex(const std::array<PlannerText, Count>& table, std::string_view key)
 {
-    for (const PlannerText& entry : table)
-        if (entry.key == key)
-            return &entry;
-    return nullptr;
+    std::size_t i = 0;
+    while (i < Count && table[i].key != key)
+        ++i;
+    return i;
 }
 
 // The text of a key; the key must be one of the table's.
 constexpr std::u16string_view PlannerTextOf(std::string_view key)
 {
-    const PlannerText* entry = TextEntry(PlannerTexts, key);
-    return entry ? entry->text : std::u16string_view();
+    const std::size_t i = TextIndex(PlannerTexts, key);
+    return i < PlannerTexts.size() ? PlannerTexts[i].text : std::u16string_view();
 }
 
 }  // namespace planner
