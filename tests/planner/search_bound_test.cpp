@@ -22,6 +22,7 @@
 #include "planner/build_texts.hpp"
 #include "planner/outcome.hpp"
 #include "tests/planner/closed_form_bound.hpp"
+#include "tests/planner/units_text.hpp"
 
 namespace {
 
@@ -49,25 +50,9 @@ Span& Of(Spans& spans, Field field)
     return spans[planner::InputIndex(field)];
 }
 
-// The text a player's set would hold for units / 10^decimals: "-5.5", "0.05", "120".
-std::u16string TextOf(int64_t units, int decimals)
-{
-    const auto places = static_cast<std::size_t>(decimals);
-    const std::string digits = std::to_string(units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units));
-    const std::size_t width = std::max(digits.size(), places + 1);
-    std::u16string text;
-    if (units < 0) text.push_back(u'-');
-    for (std::size_t i = 0; i < width; ++i) {
-        if (i == width - places) text.push_back(u'.');
-        const std::size_t fromEnd = width - i;
-        text.push_back(fromEnd > digits.size() ? u'0' : static_cast<char16_t>(digits[digits.size() - fromEnd]));
-    }
-    return text;
-}
-
 Extended Parsed(int64_t units, int decimals)
 {
-    return calc::ParseNumber(TextOf(units, decimals), calc::TFormatSettings{});
+    return calc::ParseNumber(UnitsText(units, decimals), calc::TFormatSettings{});
 }
 
 planner::FieldRanges RangesOf(const Spans& spans)
@@ -83,7 +68,7 @@ std::optional<double> ExpectedFigure(const std::array<int64_t, planner::InputCou
 {
     planner::BuildTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = TextOf(units[i], spans[i].decimals);
+        texts[i] = UnitsText(units[i], spans[i].decimals);
     const planner::Outcome outcome = planner::Calculate(texts, calc::TFormatSettings{});
     const auto& expected = outcome.results[planner::Expected];
     if (!expected) return std::nullopt;

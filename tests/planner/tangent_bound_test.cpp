@@ -16,6 +16,7 @@
 #include "calc/field_texts.hpp"
 #include "calc/format_settings.hpp"
 #include "planner/outcome.hpp"
+#include "tests/planner/units_text.hpp"
 
 namespace {
 
@@ -23,22 +24,6 @@ using calc::Field;
 using planner::InputCount;
 using planner::InputIndex;
 using planner::Units;
-
-// The text of units / 10^decimals: "-5.5", "0.05", "120".
-std::u16string TextOf(std::int64_t units, int decimals)
-{
-    const auto places = static_cast<std::size_t>(decimals);
-    const std::string digits = std::to_string(units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units));
-    const std::size_t width = std::max(digits.size(), places + 1);
-    std::u16string text;
-    if (units < 0) text.push_back(u'-');
-    for (std::size_t i = 0; i < width; ++i) {
-        if (i == width - places) text.push_back(u'.');
-        const std::size_t fromEnd = width - i;
-        text.push_back(fromEnd > digits.size() ? u'0' : static_cast<char16_t>(digits[digits.size() - fromEnd]));
-    }
-    return text;
-}
 
 // A group: A's units with one change from each slot's choices, each field at 10^-decimals.
 struct Group {
@@ -174,7 +159,7 @@ TEST(TangentBound, HoldsForEverySetOfRandomGroups)
                 for (std::size_t k = 0; k < g.slots.size(); ++k)
                     for (std::size_t i = 0; i < InputCount; ++i) units[i] += g.slots[k][pick[k]][i];
                 planner::BuildTexts texts;
-                for (std::size_t i = 0; i < InputCount; ++i) texts[i] = TextOf(units[i], g.decimals[i]);
+                for (std::size_t i = 0; i < InputCount; ++i) texts[i] = UnitsText(units[i], g.decimals[i]);
                 const planner::Outcome outcome = planner::Calculate(texts, calc::TFormatSettings{});
                 if (const auto& expected = outcome.results[planner::Expected]) {
                     EXPECT_LE(expected->figure, upper);
