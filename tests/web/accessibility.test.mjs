@@ -2,10 +2,8 @@
 // and no violation that axe-core finds, at start, with results and with each dialog open; on
 // phones with the WCAG 2.2 AA and best-practice rules, target sizes included, light and dark.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import path from 'node:path';
-import { before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
+import { violations } from './lib/axe.mjs';
 import { withPage } from './lib/browser.mjs';
 import { pageSession } from './lib/page_session.mjs';
 import { screenshot } from './lib/paths.mjs';
@@ -13,8 +11,6 @@ import { PHONES, sizeName, useScheme } from './lib/phone.mjs';
 import {
   WORKED_EXAMPLE, calculate, settle, typeFigures, typeInto, waitForDialog,
 } from './lib/calculator.mjs';
-
-const AXE = path.join(path.dirname(createRequire(import.meta.url).resolve('axe-core')), 'axe.min.js');
 
 // Each control's accessible name, the one the desktop windows give it: a field's says which
 // caption it stands by and which end or unit it is, a result's which caption it answers.
@@ -63,27 +59,10 @@ async function accessibleNode(page, id) {
   }
 }
 
-// axe-core's violations in the page as it is, with the rules of the given tags or all of them.
-async function violations(page, axeSource, tags) {
-  // Evaluated through the DevTools protocol, which the page's own script policy does not limit.
-  await page.evaluate(axeSource);
-  return page.evaluate(async (only) => {
-    const options = { resultTypes: ['violations'], ...(only ? { runOnly: { type: 'tag', values: only } } : {}) };
-    const { violations: found } = await window.axe.run(document, options);
-    return found.map((violation) => `${violation.id} (${violation.impact}): ${violation.help}; `
-      + violation.nodes.map((node) => node.target.join(' ')).join(', '));
-  }, tags);
-}
-
 const PHONE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
 describe('accessibility', () => {
   const session = pageSession();
-  let axeSource;
-  before(async () => {
-    axeSource = await readFile(AXE, 'utf8');
-  });
-
   it('names every field, button and result and announces the results politely', async () => {
     await withPage(session.browser, session.url(), {}, async (page) => {
       for (const [id, expected] of Object.entries(NAMES)) {
@@ -98,7 +77,7 @@ describe('accessibility', () => {
     it(`has no axe-core violation with ${state}`, async () => {
       await withPage(session.browser, session.url(), {}, async (page) => {
         await reach(page);
-        assert.deepEqual(await violations(page, axeSource), []);
+        assert.deepEqual(await violations(page), []);
       });
     });
   }
@@ -106,11 +85,6 @@ describe('accessibility', () => {
 
 describe('accessibility on phones', () => {
   const session = pageSession();
-  let axeSource;
-  before(async () => {
-    axeSource = await readFile(AXE, 'utf8');
-  });
-
   for (const viewport of PHONES) {
     for (const scheme of ['light', 'dark']) {
       it(`has no axe-core violation at ${sizeName(viewport)}, ${scheme}, in any state`, async () => {
@@ -118,7 +92,7 @@ describe('accessibility on phones', () => {
           await withPage(session.browser, session.url(), { viewport }, async (page) => {
             await useScheme(page, scheme);
             await reach(page);
-            assert.deepEqual(await violations(page, axeSource, PHONE_TAGS), [], state);
+            assert.deepEqual(await violations(page, PHONE_TAGS), [], state);
             if (scheme === 'dark' && state !== 'the start page') {
               await screenshot(page, `phone-${sizeName(viewport)}-dark-${state.replace(/^the /, '').replace(/ /g, '-')}`);
             }

@@ -7,10 +7,8 @@
 // the list kept across a reload, carried by a link into a fresh page, kept or given up for the
 // kept one; refused links; and axe-core at desktop and phone sizes, light and dark.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 import { describe, it } from 'node:test';
+import { violations } from './lib/axe.mjs';
 import { DEADLINE_MS, openPage, waitReady, withPage } from './lib/browser.mjs';
 import {
   allowClipboard, calculate, click, results, settle, typeFigures, typeInto, values, waitForDialog,
@@ -24,7 +22,6 @@ import { PAGE_FILE_URL, screenshot } from './lib/paths.mjs';
 import { PHONES, PHONE_360, sizeName, useScheme } from './lib/phone.mjs';
 import { waitForText } from './lib/planner.mjs';
 
-const AXE = path.join(path.dirname(createRequire(import.meta.url).resolve('axe-core')), 'axe.min.js');
 const PHONE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 const KEPT = 'harnvel.items.v1';
 const NO_FIGURE = '—';
@@ -535,16 +532,6 @@ describe('the player\'s items and assistive technology', () => {
     await page.keyboard.press('Enter');
     await waitForText(page, 'items-message', "'이름': 같은 이름의 장비가 이미 있습니다.");
     await waitForSearch(page, 9, DEADLINE_MS);
-  }
-
-  async function violations(page, tags) {
-    await page.evaluate(await readFile(AXE, 'utf8'));
-    return page.evaluate(async (only) => {
-      const options = { resultTypes: ['violations'], ...(only ? { runOnly: { type: 'tag', values: only } } : {}) };
-      const { violations: found } = await window.axe.run(document, options);
-      return found.map((violation) => `${violation.id} (${violation.impact}): ${violation.help}; `
-        + violation.nodes.map((node) => node.target.join(' ')).join(', '));
-    }, tags);
   }
 
   for (const [kind, viewport, tags] of [['a desktop', { width: 1280, height: 800 }, null],
