@@ -369,7 +369,6 @@ describe('the player\'s items', () => {
       const workers = workersOf(page);
       await importTable(page, tableOf(lateGameRows()));
       await calculateOver(page, LATE_GAME_A, LATE_GAME_SETS);
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
       return { workers, seen: await sections(page), problems };
     } finally {
       await context.close();
